@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitConvert.h>
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/core/OrvkitMath.h>
+#include <orvkit/framework/OrvkitEdit.h>
 
 #include <cmath>
 #include <QCoreApplication>
@@ -124,19 +125,22 @@ QString DecorateMagnitude(const QString& magnitude, Extended x, const TOrvFloatD
         return QString();
     const bool negative = x < 0 && !zero;
     const bool positiveSign = x > 0 && !zero && decoration.ShowPosSign;
+    const QString prefix = decoration.ShowComparison ? ComparisonPrefix(decoration.Comparison) : QString();
     QString text = magnitude;
     if (decoration.ZeroPadWidth > 0) {
-        // A sign takes one place of the width; brackets count as one sign.
+        // A sign takes one place of the width; brackets count as one sign. The whole text,
+        // prefix and brackets included, stays within what the native edit holds, or the
+        // native edit would cut its digits.
         const int signWidth = negative || positiveSign ? 1 : 0;
-        text = PadLeftWith(text, u'0', decoration.ZeroPadWidth - signWidth);
+        const int bracketWidth = negative && decoration.NegAsBrackets ? 1 : 0;
+        const int room = TOrvCustomEdit::kMaxTypingLimit - int(prefix.size()) - bracketWidth;
+        text = PadLeftWith(text, u'0', std::min(decoration.ZeroPadWidth, room) - signWidth);
     }
     if (negative)
         text = decoration.NegAsBrackets ? u'(' + text + u')' : u'-' + text;
     else if (positiveSign)
         text.prepend(u'+');
-    if (decoration.ShowComparison)
-        text.prepend(ComparisonPrefix(decoration.Comparison));
-    return text;
+    return prefix + text;
 }
 
 bool DecimalsFull(const QString& text, int cursor, QChar decimalSeparator, int places)

@@ -55,6 +55,19 @@ TOrvBaseEdit* ComparisonWithSign(QWidget* parent)
     e->SetAsFloat(8000);
     return e;
 }
+TOrvBaseEdit* ComparisonPaddedToTheNativeLimit(QWidget* parent)
+{
+    auto* e = new TOrvPosFloatEdit(parent);
+    e->SetShowComparisonType(true);
+    e->SetComparisonType(ecGreaterEq);
+    e->SetCustomSeparators(true);
+    e->SetCustomThousands(u'?');
+    e->SetThousandSeparators(essAuto);
+    e->SetZeroPad(true);
+    e->SetMaxLength(TOrvCustomEdit::kMaxTypingLimit);
+    e->SetAsFloat(1000);
+    return e;
+}
 TOrvBaseEdit* PaddedFloatWithSign(QWidget* parent)
 {
     auto* e = new TOrvFloatEdit(parent);
@@ -84,6 +97,7 @@ TOrvBaseEdit* BlankZeroCustomDate(QWidget* parent)
 const ReadBackCase kCases[] = {
     {"paddedIntegerWithSpaces", PaddedInteger},   {"lakhWithCustomSeparatorAndSign", LakhWithSign},
     {"comparisonPrefixWithSign", ComparisonWithSign}, {"paddedFloatWithSign", PaddedFloatWithSign},
+    {"comparisonPaddedToTheNativeLimit", ComparisonPaddedToTheNativeLimit},
     {"durationOfSixDecimals", DurationThird},     {"blankZeroDateInACustomFormat", BlankZeroCustomDate},
 };
 
@@ -165,6 +179,17 @@ TEST(Robustness, ANullTextLongerThanMaxLengthShowsWhole)
         e->SetNull(true);
         EXPECT_EQ(e->text(), QStringLiteral("abc"));
     }
+}
+
+TEST_F(DateEditTest, PaddingToTheNativeLimitKeepsEveryDigit)
+{
+    auto* e = static_cast<TOrvPosFloatEdit*>(fWindow.Add(ComparisonPaddedToTheNativeLimit(&fWindow.Window())));
+    fWindow.Show();
+    EXPECT_EQ(e->text().size(), TOrvCustomEdit::kMaxTypingLimit);
+    EXPECT_TRUE(e->text().endsWith(QStringLiteral("01?000.0000"))) << "the native edit cut nothing: " << e->text().right(20).toStdString();
+    fWindow.Focus(e);
+    fWindow.LeaveWithTab(e);
+    EXPECT_EQ(e->AsFloat(), 1000);
 }
 
 TEST(Robustness, WritesThroughQtNeverRaise)
