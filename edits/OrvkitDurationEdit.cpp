@@ -121,6 +121,14 @@ void TOrvDurationEdit::SetSuffix(TOrvDurationType unit, const QString& value)
     Update(fSuffixes[unit], value);
 }
 
+void TOrvDurationEdit::SetDurationSeparator(QChar value)
+{
+    const TOrvSeparatorScope separators(fCustomSeparators, fCustomThousands, fCustomDecimal);
+    if (value.isNull() || value.isDigit() || value == FormatSettings.ThousandSeparator || value == FormatSettings.DecimalSeparator)
+        return;
+    Update(fDurationSeparator, value);
+}
+
 QString TOrvDurationEdit::FormatValue()
 {
     const double value = AsDuration();
@@ -128,8 +136,10 @@ QString TOrvDurationEdit::FormatValue()
         return QString();
     const TFormatScope scope(*this);
     const TOrvDurationType last = fShowDurationSeparators ? fLastDurationType : fDurationType;
-    return DurationValueToText(fDurationType, last, fDecimalPlaces, fShowUnits, fThousandSeparators != essNone,
-                               fTrimTrailingZeroes, value);
+    // Grouping with the separator of the parts could not be read back; the process-wide
+    // thousands separator may have become it since.
+    const bool grouped = fThousandSeparators != essNone && FormatSettings.ThousandSeparator != fDurationSeparator;
+    return DurationValueToText(fDurationType, last, fDecimalPlaces, fShowUnits, grouped, fTrimTrailingZeroes, value);
 }
 
 void TOrvDurationEdit::ReadText(const QString& text)

@@ -71,7 +71,8 @@ public:
     bool ShowDurationSeparators() const { return fShowDurationSeparators; }
     void SetShowDurationSeparators(bool value) { Update(fShowDurationSeparators, value); }
     QChar DurationSeparator() const { return fDurationSeparator; }
-    void SetDurationSeparator(QChar value) { Update(fDurationSeparator, value); }
+    /// Refuses a character that a number of the text is made of, so the parts stay apart.
+    void SetDurationSeparator(QChar value);
     bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
     void SetTrimTrailingZeroes(bool value) { Update(fTrimTrailingZeroes, value); }
     /// Anything but essNone groups the leading count; essAuto regroups while typing.
@@ -87,13 +88,13 @@ public:
     /// and the other separator's character swaps the two.
     void SetCustomThousands(QChar value)
     {
-        if (AssignSeparator(fCustomThousands, fCustomDecimal, value))
+        if (value != fDurationSeparator && AssignSeparator(fCustomThousands, fCustomDecimal, value))
             DoDisplay();
     }
     QChar CustomDecimal() const { return fCustomDecimal; }
     void SetCustomDecimal(QChar value)
     {
-        if (AssignSeparator(fCustomDecimal, fCustomThousands, value))
+        if (value != fDurationSeparator && AssignSeparator(fCustomDecimal, fCustomThousands, value))
             DoDisplay();
     }
 

@@ -84,6 +84,16 @@ TOrvBaseEdit* DurationThird(QWidget* parent)
     e->SetAsDays(33.533333);
     return e;
 }
+TOrvBaseEdit* GroupedSecondsWithACommaBetweenParts(QWidget* parent)
+{
+    auto* e = new TOrvDurationEdit(parent);
+    e->SetDurationType(dtSecs);
+    e->SetDecimalPlaces(0);
+    e->SetThousandSeparators(essAuto);
+    e->SetDurationSeparator(u',');
+    e->SetAsSecs(-510225.6);
+    return e;
+}
 TOrvBaseEdit* BlankZeroCustomDate(QWidget* parent)
 {
     auto* e = new TOrvDateEdit(parent);
@@ -98,7 +108,7 @@ const ReadBackCase kCases[] = {
     {"paddedIntegerWithSpaces", PaddedInteger},   {"lakhWithCustomSeparatorAndSign", LakhWithSign},
     {"comparisonPrefixWithSign", ComparisonWithSign}, {"paddedFloatWithSign", PaddedFloatWithSign},
     {"comparisonPaddedToTheNativeLimit", ComparisonPaddedToTheNativeLimit},
-    {"durationOfSixDecimals", DurationThird},     {"blankZeroDateInACustomFormat", BlankZeroCustomDate},
+    {"durationOfSixDecimals", DurationThird},     {"groupedSecondsWithACommaBetweenParts", GroupedSecondsWithACommaBetweenParts},     {"blankZeroDateInACustomFormat", BlankZeroCustomDate},
 };
 
 class ReadBack : public DateEditTest, public testing::WithParamInterface<ReadBackCase> {};
@@ -142,6 +152,13 @@ TEST(ReadBack, SeparatorsThatWouldMakeTheTextAmbiguousAreRefused)
     TOrvDurationEdit d;
     d.SetCustomDecimal(d.CustomThousands());
     EXPECT_NE(d.CustomDecimal(), d.CustomThousands());
+    for (const QChar refused : {d.CustomThousands(), d.CustomDecimal(), QChar(u'5'), QChar()}) {
+        d.SetDurationSeparator(refused);
+        EXPECT_EQ(d.DurationSeparator(), u':') << "a part separator the numbers are made of";
+    }
+    d.SetCustomSeparators(true);
+    d.SetCustomThousands(u':');
+    EXPECT_NE(d.CustomThousands(), u':');
 }
 
 TEST(ReadBack, PicturesAndUnitWordsThatCannotBeReadBackAreRefused)
