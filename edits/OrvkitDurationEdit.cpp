@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -151,8 +152,12 @@ void TOrvDurationEdit::ReadText(const QString& text)
     const TFormatScope scope(*this);
     TOrvDurationType unit = fDurationType;
     const Extended value = DurationTextToValue(text, unit);
-    const double days = ToDays(double(value), unit);
-    fDays = std::isfinite(days) ? days : 0;
+    // A number past the double range (the largest duration shown rounds up to one) is the
+    // largest duration, so that the text reads back as itself.
+    const Extended days = std::clamp<Extended>(value * kDaysPer[ValidUnit(unit) ? unit : dtDays],
+                                               -std::numeric_limits<double>::max(),
+                                               std::numeric_limits<double>::max());
+    fDays = std::isnan(days) ? 0 : double(days);
 }
 
 void TOrvDurationEdit::KeyDown(uint16_t& key, TShiftState shift)

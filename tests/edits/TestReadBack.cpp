@@ -94,6 +94,14 @@ TOrvBaseEdit* GroupedSecondsWithACommaBetweenParts(QWidget* parent)
     e->SetAsSecs(-510225.6);
     return e;
 }
+TOrvBaseEdit* LargestDuration(QWidget* parent)
+{
+    auto* e = new TOrvDurationEdit(parent);
+    e->SetDecimalPlaces(0);
+    e->SetBlankWhenZero(true);
+    e->SetAsDays(std::numeric_limits<double>::max());
+    return e;
+}
 TOrvBaseEdit* BlankZeroCustomDate(QWidget* parent)
 {
     auto* e = new TOrvDateEdit(parent);
@@ -108,7 +116,8 @@ const ReadBackCase kCases[] = {
     {"paddedIntegerWithSpaces", PaddedInteger},   {"lakhWithCustomSeparatorAndSign", LakhWithSign},
     {"comparisonPrefixWithSign", ComparisonWithSign}, {"paddedFloatWithSign", PaddedFloatWithSign},
     {"comparisonPaddedToTheNativeLimit", ComparisonPaddedToTheNativeLimit},
-    {"durationOfSixDecimals", DurationThird},     {"groupedSecondsWithACommaBetweenParts", GroupedSecondsWithACommaBetweenParts},     {"blankZeroDateInACustomFormat", BlankZeroCustomDate},
+    {"durationOfSixDecimals", DurationThird},     {"groupedSecondsWithACommaBetweenParts", GroupedSecondsWithACommaBetweenParts},
+    {"largestDuration", LargestDuration},     {"blankZeroDateInACustomFormat", BlankZeroCustomDate},
 };
 
 class ReadBack : public DateEditTest, public testing::WithParamInterface<ReadBackCase> {};
