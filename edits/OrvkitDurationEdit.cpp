@@ -23,6 +23,9 @@ constexpr const char* kSuffixes[5] = {
 // Days in one of each unit.
 constexpr double kDaysPer[5] = {7, 1, 1.0 / 24, 1.0 / 1440, 1.0 / 86400};
 
+// The longest duration: in any unit, and rounded up when shown, it is still a double.
+constexpr double kMaxDays = 1e300;
+
 bool ValidUnit(TOrvDurationType unit)
 {
     return unit >= dtWeeks && unit <= dtSecs;
@@ -91,7 +94,10 @@ double TOrvDurationEdit::ToDays(double value, TOrvDurationType unit)
 
 void TOrvDurationEdit::SetAsDays(double value)
 {
-    if (!std::isfinite(value) || (value == fDays && !Null()))
+    if (!std::isfinite(value))
+        return;
+    value = std::clamp(value, -kMaxDays, kMaxDays);
+    if (value == fDays && !Null())
         return;
     fDays = value;
     ValueStored();
@@ -152,11 +158,9 @@ void TOrvDurationEdit::ReadText(const QString& text)
     const TFormatScope scope(*this);
     TOrvDurationType unit = fDurationType;
     const Extended value = DurationTextToValue(text, unit);
-    // A number past the double range (the largest duration shown rounds up to one) is the
-    // largest duration, so that the text reads back as itself.
-    const Extended days = std::clamp<Extended>(value * kDaysPer[ValidUnit(unit) ? unit : dtDays],
-                                               -std::numeric_limits<double>::max(),
-                                               std::numeric_limits<double>::max());
+    // A number past the range (the longest duration shown may round up past it) is the
+    // longest duration, so that the text reads back as itself.
+    const Extended days = std::clamp<Extended>(value * kDaysPer[ValidUnit(unit) ? unit : dtDays], -kMaxDays, kMaxDays);
     fDays = std::isnan(days) ? 0 : double(days);
 }
 

@@ -97,6 +97,7 @@ TOrvBaseEdit* GroupedSecondsWithACommaBetweenParts(QWidget* parent)
 TOrvBaseEdit* LargestDuration(QWidget* parent)
 {
     auto* e = new TOrvDurationEdit(parent);
+    e->SetDurationType(dtSecs);
     e->SetDecimalPlaces(0);
     e->SetBlankWhenZero(true);
     e->SetAsDays(std::numeric_limits<double>::max());
