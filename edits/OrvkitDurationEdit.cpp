@@ -146,7 +146,10 @@ QString TOrvDurationEdit::FormatValue()
     // Grouping with the separator of the parts could not be read back; the process-wide
     // thousands separator may have become it since.
     const bool grouped = fThousandSeparators != essNone && FormatSettings.ThousandSeparator != fDurationSeparator;
-    return DurationValueToText(fDurationType, last, fDecimalPlaces, fShowUnits, grouped, fTrimTrailingZeroes, value);
+    const QString text = DurationValueToText(fDurationType, last, fDecimalPlaces, fShowUnits, grouped,
+                                             fTrimTrailingZeroes, value);
+    // A value that shows as zero reads back as zero, so it is blank as zero is.
+    return BlanksZero() && ShowsZero(text) ? QString() : text;
 }
 
 void TOrvDurationEdit::ReadText(const QString& text)

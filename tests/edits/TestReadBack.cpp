@@ -219,6 +219,17 @@ TEST_F(DateEditTest, PaddingToTheNativeLimitKeepsEveryDigit)
     EXPECT_EQ(e->AsFloat(), 1000);
 }
 
+TEST(ReadBack, ADurationShownAsZeroIsBlankAsZeroIs)
+{
+    TOrvDurationEdit e;
+    e.SetDecimalPlaces(0);
+    e.SetBlankWhenZero(true);
+    e.SetAsHrs(0.5);
+    EXPECT_EQ(e.text(), QString()) << "\"0\" would read back as a blank zero";
+    e.SetAsHrs(12);
+    EXPECT_EQ(e.text(), QStringLiteral("1 days"));
+}
+
 TEST(Robustness, WritesThroughQtNeverRaise)
 {
     TOrvTimeEdit t;
