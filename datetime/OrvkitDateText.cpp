@@ -244,7 +244,10 @@ TOrvParse ParseDate(const QString& original, uint16_t order, bool impliedHistori
             month = numbers[1];
             year = numbers[2];
         }
-        year = CompleteYear(year);
+        // A year written with more than two digits ("0007") is meant as written.
+        const QStringView yearPart = parts.fParts[order == doYMD ? 0 : 2];
+        if (std::count_if(yearPart.begin(), yearPart.end(), [](QChar c) { return c.isDigit(); }) <= 2)
+            year = CompleteYear(year);
     }
     return TryMakeDate(year, month, day, result) ? epDate : epFailed;
 }

@@ -38,7 +38,7 @@ TEST_F(DateTextTest, DatesInDayMonthYearOrder)
         {"24-12-49", 2049, 12, 24},
         {"24-12-50", 1950, 12, 24},
         {"24-12-00", 2000, 12, 24},
-        {"24-12-0099", 1999, 12, 24},
+        {"24-12-0099", 99, 12, 24},
         {"  12.3.2024 ", 2024, 3, 12},
         {"12\\3\\2024", 2024, 3, 12},
         {"12, 3, 2024", 2024, 3, 12},
@@ -84,6 +84,10 @@ TEST_F(DateTextTest, TwoDigitYearModes)
         const TOrvScopedValue cutOff(GlobalTwoDigitYearCutOff, uint16_t(1930));
         EXPECT_EQ(TextToDate(QStringLiteral("1/1/30"), false), D(1930, 1, 1));
         EXPECT_EQ(TextToDate(QStringLiteral("1/1/29"), false), D(2029, 1, 1));
+        EXPECT_EQ(TextToDate(QStringLiteral("30/12/0007"), false), D(7, 12, 30)) << "four digits are meant as written";
+        EXPECT_EQ(TextToDate(QStringLiteral("30120007"), false), D(7, 12, 30));
+        EXPECT_EQ(TextToDate(QStringLiteral("30/12/007"), false), D(7, 12, 30));
+        EXPECT_EQ(TextToDate(QStringLiteral("30/12/07"), false), D(2007, 12, 30));
     }
     {
         // Left to the conversion: the century that keeps the year within 50 years back.

@@ -429,11 +429,13 @@ void TMonkey::CheckReadBack(TOrvBaseEdit& edit)
 {
     if (!edit.isVisible() || !edit.isEnabled() || edit.ReadOnly())
         return;
-    // Start from a left edit whose text converted.
+    // Start from a left edit whose text converted, and so did its neighbours' in a panel
+    // (a junk text typed there is kept and reported again on every exit).
+    const int before = fConvertErrors;
     edit.setFocus(Qt::TabFocusReason);
     fOther->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    if (edit.hasFocus() || edit.Null())
+    if (edit.hasFocus() || edit.Null() || fConvertErrors != before)
         return;
     const QString shown = edit.text();
     if (shown.isEmpty())
@@ -443,8 +445,12 @@ void TMonkey::CheckReadBack(TOrvBaseEdit& edit)
     edit.setFocus(Qt::TabFocusReason);
     fOther->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    if (edit.text() != shown || fConvertErrors != errors)
-        Fail("entering and leaving without typing changed \"" + Utf8(shown) + "\" to \"" + Utf8(edit.text()) + "\"");
+    const std::string which = std::string(edit.metaObject()->className()) + " " + Utf8(edit.objectName());
+    if (fConvertErrors != errors)
+        Fail("entering and leaving " + which + " without typing raised a convert error on \"" + Utf8(shown) + "\"");
+    if (edit.text() != shown)
+        Fail("entering and leaving " + which + " without typing changed \"" + Utf8(shown) + "\" to \"" +
+             Utf8(edit.text()) + "\"");
     // The shown text typed back reads as itself.
     edit.setFocus(Qt::TabFocusReason);
     edit.setText(QString());
