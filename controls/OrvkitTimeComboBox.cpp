@@ -177,7 +177,8 @@ void TOrvTimeComboBox::TakeTime(TDateTime value)
 
 void TOrvTimeComboBox::SetTime(TDateTime value)
 {
-    if (!std::isfinite(value) || (value == fTime && !fNull))
+    // Outside the dates there is no time to show.
+    if (!(value > MinDateDay - 1.0 && value < MaxDateDay + 1.0) || (value == fTime && !fNull))
         return;
     TakeTime(value);
 }

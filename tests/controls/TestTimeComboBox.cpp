@@ -195,6 +195,13 @@ TEST_F(TimeCombo, ImpossiblePartsFailAndLeaveTheTime)
     EXPECT_TRUE(combo->setProperty("Second", 75));
     EXPECT_EQ(log, std::vector<std::string>{"09:45"});
     EXPECT_EQ(combo->Time(), T(9, 45));
+
+    // A time outside every date shows nothing and so is never taken.
+    for (const double outside : {-1.7976931348623157e308, 1e7, double(MinDateDay) - 1}) {
+        combo->setProperty("Time", outside);
+        EXPECT_EQ(combo->Time(), T(9, 45)) << outside;
+    }
+    EXPECT_EQ(combo->currentText(), QStringLiteral("09:45"));
 }
 
 TEST_F(TimeCombo, NumericOnlyFiltersTyping)
