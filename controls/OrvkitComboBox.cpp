@@ -86,6 +86,7 @@ TOrvCustomComboBox::TOrvCustomComboBox(QWidget* parent)
     ApplyLineEditSettings();
     connect(this, &QComboBox::activated, this, [this] { Guarded([this] { Activated(); }); });
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { IndexChanged(index); });
+    setMaxVisibleItems(fDropDownCount);
     resize(145, sizeHint().height());
     UpdateColors(false);
     // The descendants fill their items once they are complete.
@@ -271,7 +272,10 @@ void TOrvCustomComboBox::SetItemHeight(int value)
 int TOrvCustomComboBox::EffectiveItemHeight() const
 {
     // The height was measured for a smaller font; the item keeps its text whole.
-    return std::max(fItemHeight, fontMetrics().height() + 2);
+    // Not taller than a screen, which no list could show.
+    const QScreen* shownOn = screen();
+    const int tallest = shownOn ? shownOn->availableGeometry().height() : 4096;
+    return std::clamp(fItemHeight, fontMetrics().height() + 2, std::max(tallest, fontMetrics().height() + 2));
 }
 
 void TOrvCustomComboBox::SetMaxLength(int value)
@@ -504,6 +508,11 @@ void TOrvCustomComboBox::connectNotify(const QMetaMethod& signal)
 void TOrvCustomComboBox::showPopup()
 {
     Guarded([this] {
+        // Never wider or taller than the screen: a list as large as the properties allow
+        // cannot be drawn.
+        const QScreen* shownOn = screen();
+        const QSize room = shownOn ? shownOn->availableGeometry().size() : QSize(4096, 4096);
+        setMaxVisibleItems(std::clamp(room.height() / EffectiveItemHeight(), 1, fDropDownCount));
         TOrvDropDownGeometry geometry;
         geometry.AutoWidth = fDropDownAutoWidth;
         geometry.MaxItemWidth = fDropDownAutoWidth ? MaxItemWidth() : 0;
@@ -511,10 +520,7 @@ void TOrvCustomComboBox::showPopup()
         geometry.ScrollBarNeeded = ScrollBarNeeded();
         geometry.DropDownWidth = fDropDownWidth;
         geometry.ControlWidth = width();
-        // Never wider than the screen: a list as wide as a property allows cannot be drawn.
-        const QScreen* shownOn = screen();
-        const int widest = shownOn ? shownOn->availableGeometry().width() : 4096;
-        view()->setMinimumWidth(std::min(DropDownListWidth(geometry), widest));
+        view()->setMinimumWidth(std::min(DropDownListWidth(geometry), room.width()));
         fRemembered = currentIndex();
         if (OnDropDown)
             OnDropDown(this);

@@ -113,8 +113,12 @@ public:
     bool Sorted() const { return fSorted; }
     void SetSorted(bool value);
     /// The number of items the open list shows before it scrolls.
-    int DropDownCount() const { return maxVisibleItems(); }
-    void SetDropDownCount(int value) { setMaxVisibleItems(std::max(value, 1)); }
+    int DropDownCount() const { return fDropDownCount; }
+    void SetDropDownCount(int value)
+    {
+        fDropDownCount = std::max(value, 1);
+        setMaxVisibleItems(fDropDownCount);
+    }
     /// Item height in pixels; never less than the font needs.
     int ItemHeight() const { return fItemHeight; }
     void SetItemHeight(int value);
@@ -287,6 +291,7 @@ private:
     TEditCharCase fCharCase = ecNormal;
     int fRemembered = -1;
     int fDropDownWidth = 0;
+    int fDropDownCount = 8;
     int fItemHeight = 15;
     int fMaxLength = 0;
     int fUserInput = 0;

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <stdexcept>
 
@@ -184,6 +185,21 @@ TEST_F(ComboFixture, TheAutoWidthListFitsItsWidestItemAndTheScrollBar)
     combo->showPopup();
     EXPECT_GE(combo->view()->window()->width(), 300);
     combo->hidePopup();
+}
+
+TEST_F(ComboFixture, TheListStaysWithinTheScreenHoweverLargeItsRowsAndCount)
+{
+    combo->SetItems(Items(600));
+    combo->SetDropDownCount(65535);
+    const int screenHeight = combo->screen()->availableGeometry().height();
+    for (const int itemHeight : {1, 5000, 100000}) {
+        combo->SetItemHeight(itemHeight);
+        combo->showPopup();
+        EXPECT_LE(combo->view()->window()->height(), screenHeight) << itemHeight;
+        combo->hidePopup();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(combo->DropDownCount(), 65535) << "the property keeps what was set";
 }
 
 TEST_F(ComboFixture, AUIControlsColoursApplyWhateverItsUsage)
