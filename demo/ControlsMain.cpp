@@ -1,9 +1,11 @@
 #include "ControlsMain.h"
 
+#include "CalculatorsPage.h"
 #include "CalendarsPage.h"
 #include "ChecksPage.h"
 #include "ComboBoxesPage.h"
 #include "EditsPage.h"
+#include "MiscPage.h"
 #include "SpinEditsPage.h"
 
 #include <QDateTime>
@@ -76,6 +78,8 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     BuildSpinEditsPage(*spinEdits, shared);
     BuildCalendarsPage(*calendars);
     BuildChecksPage(*checks, shared);
+    BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
+    BuildMiscPage(*fPC->findChild<QWidget*>(QStringLiteral("TabSheet2")), shared);
     FormCreate(editsPage, random ? random : ClockSeededRandom());
 }
 

@@ -2,19 +2,31 @@
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
+#include <orvkit/controls/OrvkitLine.h>
+#include <orvkit/controls/OrvkitListBox.h>
+#include <orvkit/controls/OrvkitMemo.h>
 #include <orvkit/controls/OrvkitStateComboBox.h>
+#include <orvkit/core/OrvkitConvert.h>
+#include <orvkit/core/OrvkitMath.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/demo/ControlsMain.h>
+#include <orvkit/demo/MiscPage.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
+#include <orvkit/edits/OrvkitExprEdit.h>
+#include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -61,6 +73,10 @@ QString ShownText(const QWidget& control)
         return item->Caption();
     if (auto* combo = qobject_cast<const QComboBox*>(&control))
         return combo->currentText();
+    if (auto* list = qobject_cast<const TOrvCustomListBox*>(&control))
+        return list->Text();
+    if (auto* memo = qobject_cast<const TOrvCustomMemo*>(&control))
+        return memo->Text();
     if (auto* edit = qobject_cast<const QLineEdit*>(&control))
         return edit->text();
     if (auto* label = qobject_cast<const QLabel*>(&control))
@@ -131,6 +147,21 @@ const TPlacedControl kPlaced[] = {
     {"TabSheet3", "OrvCheckBox7", {382, 59, 114, 30}, "Round Frame?", nullptr, csNone},
     {"TabSheet3", "OrvCheckBox8", {533, 59, 125, 28}, "Sunken Frame", nullptr, csNone},
     {"TabSheet3", "OrvCheckGroup2", {65, 145, 215, 108}, "OrvCheckGroup", nullptr, csNone},
+    {"Calculators", "OrvExpressEdit1", {140, 167, 647, 22}, "5 + 4 * PI / 3 + Sin(1.2)", "Expression Edit:", csLeft},
+    {"Calculators", "EvalBtn", {140, 205, 81, 27}, "", nullptr, csNone},
+    {"Calculators", "OrvExpressEdit2", {140, 242, 222, 22}, "0.00000000", "Result:", csLeft},
+    {"Calculators", "OrvExpressEdit3", {140, 302, 146, 22}, "0.00000000", "Expression Edit:", csLeft},
+    // The tests run without About.Txt beside them: the memo starts empty.
+    {"TabSheet2", "OrvListBox1", {16, 27, 222, 168}, "", "Orv ListBox", csAbove},
+    {"TabSheet2", "OrvMemo1", {16, 237, 405, 141}, "", "Orv Memo", csAbove},
+    {"TabSheet2", "OrvMathLabel1", {253, 11, 198, 26}, "A = B ^- ^m ^* ^s ^/ ^p", nullptr, csNone},
+    {"TabSheet2", "OrvMathLabel2", {253, 48, 610, 22},
+     "If X ^< Y and Y < ^& then k1, ^, , kn are all such that ki ^8 B ^1 C", nullptr, csNone},
+    {"TabSheet2", "OrvHLine1", {275, 120, 238, 4}, "", nullptr, csNone},
+    {"TabSheet2", "OrvVLine1", {563, 99, 1, 195}, "", nullptr, csNone},
+    {"TabSheet2", "OrvDLine1", {666, 116, 70, 70}, "", nullptr, csNone},
+    {"TabSheet2", "OrvDLine3", {456, 153, 70, 70}, "", nullptr, csNone},
+    {"TabSheet2", "OrvDLine4", {590, 246, 146, 49}, "", nullptr, csNone},
 };
 
 TEST(DemoPages, ControlsSitOnTheirPagesAtTheirPlacesShowingTheirValues)
@@ -283,7 +314,8 @@ const struct {
     {"Combo1", false, true},           {"Combo2", false, true},           {"FSCombo", false, true},
     {"OrvMonthComboBox1", false, true}, {"OrvDOWComboBox1", false, true}, {"OrvTZComboBox1", false, true},
     {"OrvTimeComboBox1", false, true}, {"OrvStateComboBox1", false, true}, {"DisplayRG", true, false},
-    {"StateRG", true, false},
+    {"StateRG", true, false},          {"OrvExpressEdit1", false, true},  {"OrvExpressEdit2", false, false},
+    {"OrvExpressEdit3", false, true},  {"OrvListBox1", false, true},      {"OrvMemo1", false, true},
 };
 
 /// The UI control a control takes its style from; the date-time edit's children carry it.
@@ -299,6 +331,10 @@ TOrvUICtrl* UICtrlOf(QWidget& control)
         return edit->UICtrl();
     if (auto* item = qobject_cast<TOrvItemControlBase*>(&control))
         return item->UICtrl();
+    if (auto* memo = qobject_cast<TOrvCustomStartMemo*>(&control))
+        return memo->UICtrl();
+    if (auto* list = qobject_cast<TOrvCustomListBox*>(&control))
+        return list->UICtrl();
     if (auto* combo = qobject_cast<TOrvCustomComboBox*>(&control))
         return combo->UICtrl();
     return nullptr;
@@ -461,6 +497,92 @@ TEST(DemoPages, TheComboBoxesPageRadioGroupsSwitchTheirCombos)
     form->SetControlsReadOnly(true);
     EXPECT_TRUE(month->ReadOnly());
     EXPECT_TRUE(state->ReadOnly());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DemoPages, TheMiscellaneousPageSettings)
+{
+    const auto form = MakeForm();
+    auto* list = form->findChild<TOrvListBox*>(QStringLiteral("OrvListBox1"));
+    auto* memo = form->findChild<TOrvMemo*>(QStringLiteral("OrvMemo1"));
+    ASSERT_TRUE(list && memo);
+    EXPECT_EQ(list->count(), 29);
+    EXPECT_EQ(list->item(28)->text(), QStringLiteral("Item 29"));
+    EXPECT_EQ(list->ItemHeight(), 14);
+    EXPECT_FALSE(memo->AutoSelect());
+    EXPECT_EQ(memo->ScrollBars(), ssVertical);
+    const struct {
+        const char* name;
+        TOrvLabelStyle style;
+        int pixelSize;
+        bool bold;
+    } labels[] = {{"OrvMathLabel1", elsRaised, 20, false}, {"OrvMathLabel2", elsSunken, 17, true}};
+    for (const auto& row : labels) {
+        auto* label = form->findChild<TOrvMathLabel*>(QLatin1String(row.name));
+        ASSERT_NE(label, nullptr) << row.name;
+        EXPECT_EQ(label->LabelStyle(), row.style);
+        EXPECT_EQ(label->font().pixelSize(), row.pixelSize);
+        EXPECT_EQ(label->font().bold(), row.bold);
+        EXPECT_EQ(label->toolTip(), QStringLiteral("Check the labels caption field to see how this is done"));
+    }
+    const struct {
+        const char* name;
+        TColor color;
+        int width;
+    } lines[] = {{"OrvHLine1", 0x00800080, 4}, {"OrvVLine1", 0x00008080, 1}, {"OrvDLine1", 0x00008000, 1},
+                 {"OrvDLine3", clWindowText, 1}, {"OrvDLine4", 0x00000080, 1}};
+    for (const auto& row : lines) {
+        auto* line = form->findChild<TOrvCustomLine*>(QLatin1String(row.name));
+        ASSERT_NE(line, nullptr) << row.name;
+        EXPECT_EQ(line->LineColor(), row.color) << row.name;
+        EXPECT_EQ(line->LineWidth(), row.width) << row.name;
+    }
+    EXPECT_EQ(form->findChild<TOrvDLine*>(QStringLiteral("OrvDLine1"))->LineDirection(), eldDeclining);
+    EXPECT_EQ(form->findChild<TOrvDLine*>(QStringLiteral("OrvDLine4"))->LineDirection(), eldInclining);
+}
+
+TEST(DemoPages, AboutTxtIsReadByItsExactName)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_EQ(AboutText(dir.path()), QString());
+    auto write = [&](const char* name, const char* text) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("about.txt", "wrong name");
+    EXPECT_EQ(AboutText(dir.path()), QString());
+    write("About.Txt", "first line\nsecond line\n");
+    EXPECT_EQ(AboutText(dir.path()), QStringLiteral("first line\nsecond line\n"));
+    // The program's own copy ships beside it.
+    EXPECT_TRUE(AboutText(QStringLiteral(ORVKIT_DEMO_DIR)).contains(QLatin1String("Orvkit")));
+}
+
+TEST(DemoPages, EvaluateCopiesTheExpressionIntoTheResult)
+{
+    const auto form = MakeForm();
+    auto* expression = form->findChild<TOrvExpressEdit*>(QStringLiteral("OrvExpressEdit1"));
+    auto* result = form->findChild<TOrvExpressEdit*>(QStringLiteral("OrvExpressEdit2"));
+    auto* typed = form->findChild<TOrvExpressEdit*>(QStringLiteral("OrvExpressEdit3"));
+    auto* evaluate = form->findChild<QPushButton*>(QStringLiteral("EvalBtn"));
+    ASSERT_TRUE(expression && result && typed && evaluate);
+    EXPECT_EQ(evaluate->text(), QStringLiteral("Evaluate"));
+    EXPECT_EQ(expression->ExpressionDisplay(), eedExpr);
+    for (const TOrvExpressEdit* edit : {expression, result, typed})
+        EXPECT_EQ(edit->ExpressionType(), eetAdvanced);
+    EXPECT_TRUE(result->ReadOnly());
+    EXPECT_FALSE(result->TabStop());
+    EXPECT_EQ(typed->Alignment(), taRightJustify);
+
+    evaluate->click();
+    EXPECT_EQ(result->AsExpression(), expression->AsExpression());
+    const Extended value = 5 + 4 * PiValue / 3 + std::sin(1.2L);
+    EXPECT_NEAR(double(result->AsFloat()), double(value), 1e-12);
+    EXPECT_EQ(result->text(), FloatToFixedText(value, 8));
 }
 
 } // namespace

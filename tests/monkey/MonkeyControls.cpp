@@ -8,12 +8,17 @@
 #include <orvkit/controls/OrvkitTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
+#include <orvkit/controls/OrvkitLine.h>
+#include <orvkit/controls/OrvkitListBox.h>
+#include <orvkit/controls/OrvkitMemo.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
+#include <orvkit/edits/OrvkitExprEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitIPHexEdit.h>
+#include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
@@ -80,6 +85,17 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvTZComboBox>("TOrvTZComboBox"),
         Plain<TOrvTimeComboBox>("TOrvTimeComboBox"),
         Plain<TOrvStateComboBox>("TOrvStateComboBox"),
+        Plain<TOrvExpressEdit>("TOrvExpressEdit"),
+        Plain<TOrvMathLabel>("TOrvMathLabel"),
+        Plain<TOrvMemo>("TOrvMemo"),
+        {"TOrvListBox", [](QWidget* parent) -> QWidget* {
+             auto* list = new TOrvListBox(parent);
+             list->SetItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+             return list;
+         }},
+        Plain<TOrvHLine>("TOrvHLine"),
+        Plain<TOrvVLine>("TOrvVLine"),
+        Plain<TOrvDLine>("TOrvDLine"),
     };
     return classes;
 }
