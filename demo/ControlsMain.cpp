@@ -1,5 +1,6 @@
 #include "ControlsMain.h"
 
+#include "CalcPopups.h"
 #include "CalendarsPage.h"
 #include "ChecksPage.h"
 #include "ComboBoxesPage.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     const TEditsPage editsPage = BuildEditsPage(*edits, shared);
     BuildComboBoxesPage(*comboBoxes, shared);
     BuildSpinEditsPage(*spinEdits, shared);
+    BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
     BuildCalendarsPage(*calendars);
     BuildChecksPage(*checks, shared);
     FormCreate(editsPage, random ? random : ClockSeededRandom());

@@ -10,6 +10,7 @@
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -65,6 +66,8 @@ QString ShownText(const QWidget& control)
         return edit->text();
     if (auto* label = qobject_cast<const QLabel*>(&control))
         return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
     return {};
 }
 
@@ -123,6 +126,9 @@ const TPlacedControl kPlaced[] = {
     {"SpinEdits", "RightSE", {409, 38, 94, 22}, "78", "Right", csAbove},
     {"SpinEdits", "OrvFloatSpinEdit1", {156, 70, 94, 22}, "0.00", "Float SpinEdit:", csLeft},
     {"SpinEdits", "FlatSpinBtnsCB", {156, 346, 152, 18}, "Flat Spin Edit Btns?", nullptr, csNone},
+    {"Calculators", "PopCalcBtn", {431, 27, 247, 27}, "Popup Centred Calculator", nullptr, csNone},
+    {"Calculators", "PopSciCalcBtn", {431, 65, 247, 27}, "Popup Centred Scientific Calculator", nullptr, csNone},
+    {"Calculators", "PopProgCalcBtn", {431, 102, 247, 27}, "Popup Centred Programmers Calculator", nullptr, csNone},
     {"TabSheet1", "OrvCalPanel1", {59, 156, 315, 216}, "", "Calendar Panel", csAbove},
     {"TabSheet3", "OrvCheckBox1", {65, 16, 107, 18}, "Cross Box", nullptr, csNone},
     {"TabSheet3", "OrvCheckBox4", {188, 16, 184, 18}, "Another CheckBox", nullptr, csNone},
