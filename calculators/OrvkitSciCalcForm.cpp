@@ -82,7 +82,9 @@ TOrvSciCalcForm::TOrvSciCalcForm(QWidget* parent) : TOrvCustomCalcForm(parent, e
     setProperty("HelpContext", SciCalcHelpContext);
     CreateEngine(false);
     CalcEngine().SetSciUsage(true);
-    CalcEngine().SetSciRange(false);
+    // Fixed notation inside the range, exponent form outside it: a window that showed 2 as
+    // "2.0000E+0" would read like an error.
+    CalcEngine().SetSciRange(true);
     CalcEngine().SetSciMin(0.0001L);
     CalcEngine().SetSciMax(1000000.0L);
     RedrawCalc();

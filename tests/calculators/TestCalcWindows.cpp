@@ -226,6 +226,21 @@ TEST(CalcWindowBehaviour, ClosingTheWindowUpdatesTheSettingsUnlessCancelled)
     }
 }
 
+TEST(CalcWindowBehaviour, TheScientificWindowTakesExponentsOutsideItsRangeOnly)
+{
+    struct TRow {
+        const char* keys;
+        const char* shown;
+    };
+    const TRow rows[] = {{"2=", "2.0000"},     {"0=", "0.0000"},       {"1000*10000=", "1.0000E+7"},
+                         {"1/100000=", "1.0000E-5"}, {"999999=", "999,999.0000"}};
+    for (const TRow& row : rows) {
+        TOrvSciCalcForm form;
+        TypeText(*form.CalcPanel(), QString::fromLatin1(row.keys));
+        EXPECT_EQ(form.ValueDisplay()->text(), QString::fromLatin1(row.shown)) << row.keys;
+    }
+}
+
 TEST(CalcWindowBehaviour, FlatSwitchesPanelButtonsAndSpin)
 {
     TOrvCalcForm form;
