@@ -86,8 +86,14 @@ TOrvSpeedBtn* TOrvCalcFormBase::ButtonOf(TOrvCalcOp op) const
 
 void TOrvCalcFormBase::SetHint(const QString& name, const QString& hint)
 {
-    if (QWidget* w = fButtons.value(name))
-        w->setToolTip(hint);
+    if (TOrvSpeedBtn* b = fButtons.value(name)) {
+        b->setToolTip(hint);
+        b->setAccessibleDescription(hint);
+        // A picture or a symbol says little to a screen reader: the hint names the key.
+        const QString text = b->text();
+        if (text.isEmpty() || !text.front().isLetterOrNumber())
+            b->setAccessibleName(hint);
+    }
 }
 
 void TOrvCalcFormBase::SetCaption(const QString& name, const QString& caption)

@@ -241,6 +241,28 @@ TEST(CalcWindowBehaviour, TheScientificWindowTakesExponentsOutsideItsRangeOnly)
     }
 }
 
+TEST(CalcWindowBehaviour, StayOnTopKeepsThePlace)
+{
+    TOrvCalcForm form;
+    form.StayOnTop(true);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    form.move(120, 80);
+    form.show();
+    form.StayOnTop(false);
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.pos(), QPoint(120, 80));
+}
+
+TEST(CalcWindowBehaviour, PictureAndSymbolKeysAreNamedForScreenReaders)
+{
+    TOrvCalcForm form;
+    EXPECT_EQ(form.ButtonOf(copExit)->accessibleName(), QStringLiteral("Exit and Transfer Result"));
+    EXPECT_EQ(form.ButtonOf(copMultiply)->accessibleName(), QStringLiteral("Multiply"));
+    EXPECT_EQ(form.ButtonOf(copSin)->accessibleName(), QString()) << "its caption says it";
+    EXPECT_EQ(form.ButtonOf(copSin)->accessibleDescription(), QStringLiteral("Sine of Value"));
+}
+
 TEST(CalcWindowBehaviour, FlatSwitchesPanelButtonsAndSpin)
 {
     TOrvCalcForm form;
