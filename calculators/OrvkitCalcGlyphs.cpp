@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace orv {
 
@@ -50,13 +51,20 @@ void DrawGlyph(QPainter& p, TOrvCalcOp op)
 
 QPixmap GlyphImage(TOrvCalcOp op, const QColor& ink, qreal width)
 {
-    QPixmap pixmap(kSize, kSize);
+    // Every window draws the same few pictures: Qt's pixmap cache keeps them.
+    const QString key = QStringLiteral("orvcalc:%1:%2").arg(int(op)).arg(ink.rgba(), 0, 16);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     DrawGlyph(p, op);
+    p.end();
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
