@@ -1,6 +1,7 @@
 #include "ControlsMain.h"
 
 #include "CalculatorsPage.h"
+#include "CalcPopups.h"
 #include "CalendarsPage.h"
 #include "ChecksPage.h"
 #include "ComboBoxesPage.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     const TEditsPage editsPage = BuildEditsPage(*edits, shared);
     BuildComboBoxesPage(*comboBoxes, shared);
     BuildSpinEditsPage(*spinEdits, shared);
+    BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
     BuildCalendarsPage(*calendars);
     BuildChecksPage(*checks, shared);
     BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);

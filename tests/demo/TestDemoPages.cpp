@@ -19,6 +19,7 @@
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include <QFile>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,6 +82,8 @@ QString ShownText(const QWidget& control)
         return edit->text();
     if (auto* label = qobject_cast<const QLabel*>(&control))
         return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
     return {};
 }
 
@@ -139,6 +142,9 @@ const TPlacedControl kPlaced[] = {
     {"SpinEdits", "RightSE", {409, 38, 94, 22}, "78", "Right", csAbove},
     {"SpinEdits", "OrvFloatSpinEdit1", {156, 70, 94, 22}, "0.00", "Float SpinEdit:", csLeft},
     {"SpinEdits", "FlatSpinBtnsCB", {156, 346, 152, 18}, "Flat Spin Edit Btns?", nullptr, csNone},
+    {"Calculators", "PopCalcBtn", {431, 27, 247, 27}, "Popup Centred Calculator", nullptr, csNone},
+    {"Calculators", "PopSciCalcBtn", {431, 65, 247, 27}, "Popup Centred Scientific Calculator", nullptr, csNone},
+    {"Calculators", "PopProgCalcBtn", {431, 102, 247, 27}, "Popup Centred Programmers Calculator", nullptr, csNone},
     {"TabSheet1", "OrvCalPanel1", {59, 156, 315, 216}, "", "Calendar Panel", csAbove},
     {"TabSheet3", "OrvCheckBox1", {65, 16, 107, 18}, "Cross Box", nullptr, csNone},
     {"TabSheet3", "OrvCheckBox4", {188, 16, 184, 18}, "Another CheckBox", nullptr, csNone},
@@ -148,7 +154,7 @@ const TPlacedControl kPlaced[] = {
     {"TabSheet3", "OrvCheckBox8", {533, 59, 125, 28}, "Sunken Frame", nullptr, csNone},
     {"TabSheet3", "OrvCheckGroup2", {65, 145, 215, 108}, "OrvCheckGroup", nullptr, csNone},
     {"Calculators", "OrvExpressEdit1", {140, 167, 647, 22}, "5 + 4 * PI / 3 + Sin(1.2)", "Expression Edit:", csLeft},
-    {"Calculators", "EvalBtn", {140, 205, 81, 27}, "", nullptr, csNone},
+    {"Calculators", "EvalBtn", {140, 205, 81, 27}, "Evaluate", nullptr, csNone},
     {"Calculators", "OrvExpressEdit2", {140, 242, 222, 22}, "0.00000000", "Result:", csLeft},
     {"Calculators", "OrvExpressEdit3", {140, 302, 146, 22}, "0.00000000", "Expression Edit:", csLeft},
     // The tests run without About.Txt beside them: the memo starts empty.

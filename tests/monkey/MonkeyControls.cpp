@@ -1,5 +1,8 @@
 #include "MonkeyControls.h"
 
+#include <orvkit/calculators/OrvkitCalcForm.h>
+#include <orvkit/calculators/OrvkitProgCalcForm.h>
+#include <orvkit/calculators/OrvkitSciCalcForm.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitComboBox.h>
@@ -44,6 +47,17 @@ TControlClass WithItems(const char* name)
                 auto* group = new T(parent);
                 group->SetItems({QStringLiteral("&One"), QStringLiteral("Two"), QStringLiteral("Three")});
                 return group;
+            }};
+}
+
+/// A window made a child of the test form, so that the steps reach it where it shows.
+template <class T>
+TControlClass Embedded(const char* name)
+{
+    return {name, [](QWidget* parent) -> QWidget* {
+                auto* window = new T(parent);
+                window->setWindowFlags(Qt::Widget);
+                return window;
             }};
 }
 
@@ -96,6 +110,9 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvHLine>("TOrvHLine"),
         Plain<TOrvVLine>("TOrvVLine"),
         Plain<TOrvDLine>("TOrvDLine"),
+        Embedded<TOrvCalcForm>("TOrvCalcForm"),
+        Embedded<TOrvSciCalcForm>("TOrvSciCalcForm"),
+        Embedded<TOrvProgCalcForm>("TOrvProgCalcForm"),
     };
     return classes;
 }
