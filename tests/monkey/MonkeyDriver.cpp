@@ -183,6 +183,11 @@ QString TMonkey::RandomText(int maxLength)
 
 void TMonkey::Step()
 {
+    // A window that closed itself (Exit, Esc) is opened again, so the steps keep reaching it.
+    if (fControl->isHidden()) {
+        Log("show again");
+        fControl->show();
+    }
     const int roll = Pick(100);
     QWidget* target = FocusTarget();
     if (roll < 30)
