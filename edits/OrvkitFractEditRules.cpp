@@ -93,11 +93,8 @@ bool FloatToMixedChecked(Extended x, uint8_t digits, TOrvMixedFraction& m)
     const Extended magnitude = std::fabs(x);
     if (!std::isfinite(x) || magnitude > Extended(kMaxFractionPart))
         return false;
-    const TOrvMixedFraction result = FloatToMixed(x, digits);
-    // A fraction part rounding up to 1 past the largest whole part wraps to a small one.
-    if (Extended(result.WholePart) < std::trunc(magnitude))
-        return false;
-    m = result;
+    // Within the largest whole part no fraction part rounds up past it.
+    m = FloatToMixed(x, digits);
     m.Negative = m.Negative && !MixedIsZero(m);
     return true;
 }

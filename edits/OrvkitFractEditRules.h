@@ -33,7 +33,7 @@ struct TOrvFractReading {
 TOrvFractReading ReadFractText(const QString& text);
 
 /// The mixed fraction of `x` to `digits` digits (FloatToMixed), when `x` has one: finite
-/// and with a whole part, after a carry from the fraction part, within 32 bits.
+/// and with a whole part within 32 bits.
 bool FloatToMixedChecked(Extended x, uint8_t digits, TOrvMixedFraction& m);
 
 /// The mixed fraction of `x`, raising the bounds message when it has none.
