@@ -105,7 +105,7 @@ void TOrvFractionEdit::Connect(TOrvPosEdit& edit, uint32_t elementNo)
 
 void TOrvFractionEdit::ValueMayHaveChanged()
 {
-    if (!Loading())
+    if (!Loading() && !fSettingValue)
         fValueNotifier.Check(*this);
 }
 
@@ -209,9 +209,14 @@ void TOrvFractionEdit::SetAsFraction(const TOrvFraction& value)
     PartWithin(value.Denominator, 1, kMaxPanelDenominator);
     if (!fNull && fNumeratorEdit->AsInt64() == value.Numerator && fDenominatorEdit->AsInt64() == value.Denominator)
         return;
-    SetNull(false);
-    fNumeratorEdit->SetAsInt64(value.Numerator);
-    fDenominatorEdit->SetAsInt64(value.Denominator);
+    {
+        // One value change, not one per part.
+        const TOrvScopedValue setting(fSettingValue, true);
+        SetNull(false);
+        fNumeratorEdit->SetAsInt64(value.Numerator);
+        fDenominatorEdit->SetAsInt64(value.Denominator);
+    }
+    ValueMayHaveChanged();
 }
 
 QString TOrvFractionEdit::AsString() const

@@ -196,6 +196,7 @@ private:
     bool fAutoSize = true;
     bool fNull = false;
     bool fSettingNull = false;
+    bool fSettingValue = false;
     bool fStoreValue = true;
     bool fInLayout = false;
     TOrvValueNotifier fValueNotifier;
