@@ -14,6 +14,14 @@ namespace orv {
 
 namespace {
 
+// Beyond it the whole degrees would be written in exponent form, which does not read back.
+constexpr Extended kMaxAngle = 1e15L;
+
+bool WithinRange(Extended degrees)
+{
+    return std::fabs(degrees) <= kMaxAngle;
+}
+
 /// The locale's thousands separator, or its decimal separator when the custom decimal
 /// separator takes the thousands separator's character, so the two never coincide.
 QChar ThousandsBeside(QChar decimal)
@@ -68,7 +76,7 @@ TOrvDMSEdit::TOrvDMSEdit(QWidget* parent)
 
 void TOrvDMSEdit::SetAsDegrees(double value)
 {
-    if (!std::isfinite(value))
+    if (!WithinRange(value))
         return;
     if (Extended(value) == fDegrees && !Null())
         return;
@@ -133,7 +141,7 @@ void TOrvDMSEdit::SetFullAccuracy(bool value)
 void TOrvDMSEdit::AddDegrees(Extended value)
 {
     const Extended angle = fDegrees + value;
-    if (!std::isfinite(double(angle)))
+    if (!WithinRange(angle))
         return;
     fDegrees = angle;
     DoDisplay();
@@ -160,7 +168,7 @@ Extended TOrvDMSEdit::ReadAngle(const QString& text) const
         const TFormatScope scope(*this);
         angle = DMSTextToDegrees(text);
     }
-    if (!std::isfinite(double(angle)))
+    if (!WithinRange(angle))
         RaiseMathError(emmAngleTooLarge);
     return angle;
 }

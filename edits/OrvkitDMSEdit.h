@@ -37,8 +37,9 @@ public:
     explicit TOrvDMSEdit(QWidget* parent = nullptr);
 
     /// The held angle rounded to double. Writing stores it, leaves the null state and
-    /// redisplays, only when it differs or the edit is null; a value that is not a finite
-    /// number is ignored.
+    /// redisplays, only when it differs or the edit is null. Angles run to 1e15 degrees
+    /// either way (beyond, the text would take exponent form); a value past that or not a
+    /// number is ignored, and a typed one is "Angle Magnitude Too Large".
     double AsDegrees() const { return double(fDegrees); }
     void SetAsDegrees(double value);
     double AsMins() const { return double(fDegrees * 60); }
@@ -93,7 +94,7 @@ public:
     void SetFullAccuracy(bool value);
 
     /// Each moves the held angle and redisplays, leaving the null state as it is; a result
-    /// that is not a finite double is ignored.
+    /// beyond 1e15 degrees is ignored.
     void AddDegrees(Extended value);
     void AddMinutes(Extended value) { AddDegrees(value / 60); }
     void AddSeconds(Extended value) { AddDegrees(value / 3600); }
@@ -112,7 +113,7 @@ private:
     /// The angle as text under the edit's settings; empty for a blank zero.
     QString FormatAngle(Extended degrees) const;
     /// A text read under the edit's settings; raises as DMSTextToDegrees does, and "Angle
-    /// Magnitude Too Large" for an angle beyond the double range.
+    /// Magnitude Too Large" for an angle beyond 1e15 degrees.
     Extended ReadAngle(const QString& text) const;
     bool BlanksZero() const { return EffectiveBlanks().BlankWhenZero; }
     bool ValidSuffix(const QString& value) const;
