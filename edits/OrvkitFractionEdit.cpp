@@ -274,6 +274,7 @@ void TOrvFractionEdit::SetAutoSize(bool value)
     if (value == fAutoSize)
         return;
     fAutoSize = value;
+    ForBoth([value](TOrvPosEdit& e) { e.SetAutoSize(value); });
     Layout();
 }
 
