@@ -29,6 +29,8 @@ QPoint CaptionPosition(const QRect& control, const QSize& label, TDemoCaptionPla
     case edcAboveCentred:
         return {control.left() + (control.width() - label.width()) / 2,
                 control.top() - label.height() - kCaptionMargin};
+    case edcLeftCentred:
+        return {control.left() - label.width() - kCaptionMargin, control.top() + (control.height() - label.height()) / 2};
     case edcLeft:
         break;
     }

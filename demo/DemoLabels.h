@@ -11,6 +11,7 @@ namespace orv {
 /// Where a caption sits beside its control.
 enum TDemoCaptionPlace {
     edcLeft,          // left of the control, its top 2 pixels below the control's
+    edcLeftCentred,   // left of the control, centred on its height
     edcAbove,         // above the control, 2 pixels in from its left edge
     edcAboveCentred   // above the control, centred on it
 };

@@ -2,9 +2,12 @@
 
 #include "DemoLabels.h"
 
+#include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
+#include <orvkit/edits/OrvkitFractEdit.h>
+#include <orvkit/edits/OrvkitFractionEdit.h>
 #include <orvkit/edits/OrvkitIPHexEdit.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
@@ -25,11 +28,11 @@ QString Tr(const char* text)
 /// A new edit of the page, attached and switched with the others, with its caption.
 template <class T>
 T* AddEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place, const char* caption,
-           TOrvUICtrl* uiCtrl = nullptr)
+           TOrvUICtrl* uiCtrl = nullptr, TDemoCaptionPlace captionPlace = edcLeft)
 {
     T* edit = PlaceControl<T>(page, name, place);
     AttachControl(edit, uiCtrl ? *uiCtrl : shared.OrvUICtrl1, &shared.OrvStateCtrl1);
-    AttachCaption(*edit, Tr(caption));
+    AttachCaption(*edit, Tr(caption), captionPlace);
     return edit;
 }
 
@@ -147,6 +150,18 @@ void AddGroupedFloatEdits(QWidget& page, const TDemoShared& shared)
     forcedEdit->SetForceDecimals(true);
 }
 
+void AddFractionAndAngleEdits(QWidget& page, const TDemoShared& shared)
+{
+    AddEdit<TOrvFractionEdit>(page, shared, "OrvFractionEdit1", {573, 199, 76, 48}, "Fraction Edit:", nullptr,
+                              edcLeftCentred)
+        ->SetAsFraction({71, 125});
+    AddEdit<TOrvFractEdit>(page, shared, "OrvFractEdit1", {573, 253, 87, 22}, "Mixed Fraction Edit:")
+        ->SetAsExpr(QStringLiteral("5 4/7"));
+    AddEdit<TOrvDMSEdit>(page, shared, "OrvDMSEdit1", {573, 334, 87, 22}, "Degree/Minute/Second Edit:",
+                         &shared.GrpUICtrl)
+        ->SetAsDegrees(123.067);
+}
+
 } // namespace
 
 TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
@@ -155,6 +170,7 @@ TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
     AddNumericEdits(page, shared, edits);
     AddDateEdits(page, shared);
     AddGroupedFloatEdits(page, shared);
+    AddFractionAndAngleEdits(page, shared);
     AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true);
     return edits;
 }

@@ -19,8 +19,8 @@ struct TEditsPage {
     TOrvPercentEdit* OrvPercentEdit1 = nullptr;
 };
 
-/// Fills the "Edits" page: the text, numeric, date and time edits with their captions,
-/// each attached to its UI control and an item of the state control.
+/// Fills the "Edits" page: the text, numeric, date, time, fraction and angle edits with
+/// their captions, each attached to its UI control and an item of the state control.
 TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared);
 
 /// The start values: random floats, the fixed integer, and the scientific edit's range.

@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
+#include <orvkit/edits/OrvkitChildEvents.h>
 
 #include <cmath>
 
@@ -21,10 +22,6 @@ TOrvBaseDateTimeEdit::TOrvBaseDateTimeEdit(QWidget* parent)
     fAutoHeight = fDateEdit->sizeHint().height();
     Connect(fDateEdit, 0);
     Connect(fTimeEdit, 1);
-    fDateEdit->OnKeyPress = [this](QObject* sender, QChar& key) {
-        if (OnKeyPress)
-            OnKeyPress(sender, key);
-    };
     fDateEdit->OnColorSetChange = [this](QObject*) {
         fTimeEdit->ColorSet().Assign(fDateEdit->ColorSet());
         if (OnColorSetChange)
@@ -42,44 +39,9 @@ void TOrvBaseDateTimeEdit::Connect(TOrvBaseEdit* child, uint32_t elementNo)
         if (!Loading())
             fValueNotifier.Check(*this);
     };
-    child->OnClick = [this](QObject* sender) {
-        if (OnClick)
-            OnClick(sender);
-        emit clicked();
-    };
-    child->OnDblClick = [this](QObject* sender) {
-        if (OnDblClick)
-            OnDblClick(sender);
-    };
-    child->OnMouseDown = [this](QObject* sender, Qt::MouseButton button, TShiftState shift, int x, int y) {
-        if (OnMouseDown)
-            OnMouseDown(sender, button, shift, x, y);
-    };
-    child->OnMouseUp = [this](QObject* sender, Qt::MouseButton button, TShiftState shift, int x, int y) {
-        if (OnMouseUp)
-            OnMouseUp(sender, button, shift, x, y);
-    };
-    child->OnMouseMove = [this](QObject* sender, TShiftState shift, int x, int y) {
-        if (OnMouseMove)
-            OnMouseMove(sender, shift, x, y);
-    };
     child->OnNullChange = [this](QObject*) { ChildNullChanged(); };
-    child->OnNull = [this](QObject* sender) {
-        if (OnNull)
-            OnNull(sender);
-    };
-    child->OnKeyDown = [this](QObject* sender, uint16_t& key, TShiftState shift) {
-        if (OnKeyDown)
-            OnKeyDown(sender, key, shift);
-    };
-    child->OnKeyUp = [this](QObject* sender, uint16_t& key, TShiftState shift) {
-        if (OnKeyUp)
-            OnKeyUp(sender, key, shift);
-    };
-    child->OnSpecialColor = [this](QObject* sender, bool& useSpecial) {
-        if (OnSpecialColor)
-            OnSpecialColor(sender, useSpecial);
-    };
+    // Key presses are the date edit's only.
+    ForwardChildEvents(*child, *this, elementNo == 0);
 }
 
 void TOrvBaseDateTimeEdit::ChildNullChanged()

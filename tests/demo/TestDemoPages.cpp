@@ -11,10 +11,13 @@
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/demo/ControlsMain.h>
 #include <orvkit/demo/MiscPage.h>
+#include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitExprEdit.h>
 #include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
+#include <orvkit/edits/OrvkitFractEdit.h>
+#include <orvkit/edits/OrvkitFractionEdit.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -70,6 +73,8 @@ QString ShownText(const QWidget& control)
         return spin->Edit()->text();
     if (auto* dateTime = qobject_cast<const TOrvBaseDateTimeEdit*>(&control))
         return dateTime->DateTimeStr();
+    if (auto* fraction = qobject_cast<const TOrvFractionEdit*>(&control))
+        return fraction->NumeratorEdit()->text() + u'/' + fraction->DenominatorEdit()->text();
     if (auto* item = qobject_cast<const TOrvItemControlBase*>(&control))
         return item->Caption();
     if (auto* combo = qobject_cast<const QComboBox*>(&control))
@@ -96,7 +101,7 @@ QLabel* CaptionOf(const TForm1& form, const QWidget& control)
     return nullptr;
 }
 
-enum TCaptionSide { csNone, csLeft, csAbove };
+enum TCaptionSide { csNone, csLeft, csLeftCentred, csAbove };
 
 struct TPlacedControl {
     const char* page;
@@ -128,6 +133,9 @@ const TPlacedControl kPlaced[] = {
     {"Edits", "OrvDateTimeEdit1", {577, 64, 147, 22}, "10/03/2026 14:30", "Date & Time Edit", csLeft},
     {"Edits", "OrvFloatEdit2", {573, 280, 87, 22}, "0.0000", "Float Edit with Auto Thousands Separators:", csLeft},
     {"Edits", "OrvFloatEdit3", {573, 307, 87, 22}, "0.00", "Float Edit with Forced 2 Decimal Places", csLeft},
+    {"Edits", "OrvFractionEdit1", {573, 199, 76, 48}, "71/125", "Fraction Edit:", csLeftCentred},
+    {"Edits", "OrvFractEdit1", {573, 253, 87, 22}, "5 4/7", "Mixed Fraction Edit:", csLeft},
+    {"Edits", "OrvDMSEdit1", {573, 334, 87, 22}, "123\u00B0 4' 1.20\"", "Degree/Minute/Second Edit:", csLeft},
     {"ComboBoxes", "Combo1", {105, 22, 135, 22}, "Item 1", "csDropDown:", csLeft},
     {"ComboBoxes", "Combo2", {365, 22, 136, 22}, "Item 4", "csDropDownList:", csLeft},
     {"ComboBoxes", "FSCombo", {167, 296, 136, 22}, "Item 3", "Change Font Size:", csLeft},
@@ -203,6 +211,9 @@ TEST(DemoPages, CaptionsSitBesideTheirControlsAndFocusThem)
         if (row.side == csLeft) {
             EXPECT_EQ(l.right() + 1 + 2, c.left());
             EXPECT_EQ(l.top(), c.top() + 2);
+        } else if (row.side == csLeftCentred) {
+            EXPECT_EQ(l.right() + 1 + 2, c.left());
+            EXPECT_EQ(l.top(), c.top() + (c.height() - l.height()) / 2);
         } else {
             EXPECT_EQ(l.left(), c.left() + 2);
             EXPECT_EQ(l.bottom() + 1 + 2, c.top());
@@ -313,6 +324,7 @@ const struct {
     {"OrvYearEdit1", false, true},     {"OrvDateEdit1", false, true},     {"OrvDateEdit2", false, true},
     {"OrvTimeEdit1", false, true},     {"OrvDOWEdit1", false, true},      {"OrvMonthEdit1", false, true},
     {"OrvDateTimeEdit1", false, true}, {"OrvFloatEdit2", false, true},    {"OrvFloatEdit3", true, true},
+    {"OrvFractionEdit1", false, true}, {"OrvFractEdit1", false, true},    {"OrvDMSEdit1", true, true},
     {"LeftSE", false, true},           {"CentreSE", false, true},         {"RightSE", false, true},
     {"OrvFloatSpinEdit1", false, true}, {"FlatSpinBtnsCB", false, false}, {"OrvCheckBox1", false, true},
     {"OrvCheckBox4", false, true},     {"OrvCheckBox5", false, true},     {"OrvCheckBox6", false, true},
@@ -330,6 +342,11 @@ TOrvUICtrl* UICtrlOf(QWidget& control)
     if (auto* dateTime = qobject_cast<TOrvBaseDateTimeEdit*>(&control)) {
         EXPECT_EQ(dateTime->TimeEdit()->UICtrl(), dateTime->UICtrl());
         return dateTime->UICtrl();
+    }
+    if (auto* fraction = qobject_cast<TOrvFractionEdit*>(&control)) {
+        EXPECT_EQ(fraction->NumeratorEdit()->UICtrl(), fraction->UICtrl());
+        EXPECT_EQ(fraction->DenominatorEdit()->UICtrl(), fraction->UICtrl());
+        return fraction->UICtrl();
     }
     if (auto* panel = qobject_cast<TOrvEditBtnPanel*>(&control))
         return panel->Edit()->UICtrl();
@@ -465,6 +482,15 @@ TEST(DemoPages, SettingsOfTheEditsPage)
     EXPECT_EQ(ip->Alignment(), taCenter);
     EXPECT_FALSE(form->findChild<TOrvCustomEdit*>(QStringLiteral("OrvTimeEdit1"))->StoreValue());
     EXPECT_TRUE(form->findChild<TOrvCustomEdit*>(QStringLiteral("OrvPosEdit1"))->StoreValue());
+    auto* fraction = form->findChild<TOrvFractionEdit*>(QStringLiteral("OrvFractionEdit1"));
+    ASSERT_NE(fraction, nullptr);
+    EXPECT_EQ(fraction->AsFraction(), (TOrvFraction{71, 125}));
+    auto* mixed = form->findChild<TOrvFractEdit*>(QStringLiteral("OrvFractEdit1"));
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->AsFraction(), (TOrvMixedFraction{5, 4, 7, false}));
+    auto* angle = form->findChild<TOrvDMSEdit*>(QStringLiteral("OrvDMSEdit1"));
+    ASSERT_NE(angle, nullptr);
+    EXPECT_NEAR(angle->AsDegrees(), 123.067, 1e-12);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "support/EnumProperties.h"
 
 #include <orvkit/edits/OrvkitDateEdits.h>
+#include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
+#include <orvkit/edits/OrvkitFractEdit.h>
+#include <orvkit/edits/OrvkitFractionEdit.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
@@ -42,6 +45,15 @@ TEST(EditEnumProperties, ReadAndWriteByKeyName)
     TOrvDOWEdit dow;
     ExpectEnumPropertiesByKey(dow, {{"DOWFormat", "edfLongDOW"}});
     EXPECT_EQ(dow.DOWFormat(), edfLongDOW);
+    TOrvFractEdit fract;
+    ExpectEnumPropertiesByKey(fract, {{"FractionDisplay", "eftFloat"}});
+    EXPECT_EQ(fract.FractionDisplay(), eftFloat);
+    TOrvFractionEdit fraction;
+    ExpectEnumPropertiesByKey(fraction, {{"Alignment", "taLeftJustify"}});
+    EXPECT_EQ(fraction.DenominatorEdit()->Alignment(), taLeftJustify);
+    TOrvDMSEdit dms;
+    ExpectEnumPropertiesByKey(dms, {{"DMSType", "ddDM"}});
+    EXPECT_EQ(dms.DMSType(), ddDM);
 }
 
 } // namespace

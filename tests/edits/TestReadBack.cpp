@@ -1,6 +1,8 @@
+#include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
+#include <orvkit/edits/OrvkitFractEdit.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
 
@@ -113,7 +115,38 @@ TOrvBaseEdit* BlankZeroCustomDate(QWidget* parent)
     return e;
 }
 
+TOrvBaseEdit* TrimmedFractionFloat(QWidget* parent)
+{
+    auto* e = new TOrvFractEdit(parent);
+    e->SetFractionDisplay(eftFloat);
+    e->SetTrimTrailingZeroes(true);
+    e->SetDecimalPlaces(7);
+    e->SetAsExpr(QStringLiteral("-4294967294 2/3"));
+    return e;
+}
+TOrvBaseEdit* AngleWithCommaAndLeadingZeroes(QWidget* parent)
+{
+    auto* e = new TOrvDMSEdit(parent);
+    e->SetCustomSeparators(true);
+    e->SetCustomDecimal(u',');
+    e->SetLeadingZeroes(true);
+    e->SetTrimTrailingZeroes(true);
+    e->SetDecimalPlaces(5);
+    e->SetSuffixMins(QStringLiteral("min"));
+    e->SetAsDegrees(-0.0004);
+    return e;
+}
+TOrvBaseEdit* AngleCarriedTo360(QWidget* parent)
+{
+    auto* e = new TOrvDMSEdit(parent);
+    e->SetFullAccuracy(true);
+    e->SetAsDegrees(359 + 59 / 60.0 + 59.999 / 3600);
+    return e;
+}
+
 const ReadBackCase kCases[] = {
+    {"trimmedFractionFloat", TrimmedFractionFloat}, {"angleWithCommaAndLeadingZeroes", AngleWithCommaAndLeadingZeroes},
+    {"angleCarriedTo360", AngleCarriedTo360},
     {"paddedIntegerWithSpaces", PaddedInteger},   {"lakhWithCustomSeparatorAndSign", LakhWithSign},
     {"comparisonPrefixWithSign", ComparisonWithSign}, {"paddedFloatWithSign", PaddedFloatWithSign},
     {"comparisonPaddedToTheNativeLimit", ComparisonPaddedToTheNativeLimit},

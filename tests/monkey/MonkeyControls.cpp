@@ -18,8 +18,11 @@
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
+#include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitExprEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
+#include <orvkit/edits/OrvkitFractEdit.h>
+#include <orvkit/edits/OrvkitFractionEdit.h>
 #include <orvkit/edits/OrvkitIPHexEdit.h>
 #include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
@@ -82,6 +85,9 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvDOWEdit>("TOrvDOWEdit"),
         Plain<TOrvDurationEdit>("TOrvDurationEdit"),
         Plain<TOrvDateTimeEdit>("TOrvDateTimeEdit"),
+        Plain<TOrvFractEdit>("TOrvFractEdit"),
+        Plain<TOrvFractionEdit>("TOrvFractionEdit"),
+        Plain<TOrvDMSEdit>("TOrvDMSEdit"),
         Plain<TOrvBaseSpinEdit>("TOrvBaseSpinEdit"),
         Plain<TOrvIntSpinEdit>("TOrvIntSpinEdit"),
         Plain<TOrvPosSpinEdit>("TOrvPosSpinEdit"),
