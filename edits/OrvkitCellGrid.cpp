@@ -84,7 +84,7 @@ void TOrvGridCell::KeyPress(QChar& key)
 
 void TOrvGridCell::Change()
 {
-    if (!fShowing && !Displaying() && fShowsElement)
+    if (UserChange() && fShowsElement)
         fTyped = true;
     TOrvFloatEdit::Change();
 }
@@ -204,14 +204,14 @@ void TOrvCellGridEdit::ConnectCell(TOrvGridCell& cell)
     cell.OnEnter = [this, &cell](QObject*) { CellEntered(cell); };
     cell.OnExit = [this, &cell](QObject*) { CellLeft(cell); };
     cell.OnChange = [this, &cell](QObject*) {
-        if (cell.ShowsElement() && !Loading())
+        if (cell.ShowsElement() && cell.UserChange() && !Loading())
             CellTextChanged(cell, cell.ElementRow(), cell.ElementCol());
     };
     cell.OnConvert = [this](QObject* sender, const QString& text, Extended& value) {
         if (OnConvert)
             OnConvert(sender, text, value);
         else
-            value = TextToExtended(text);
+            value = ReadCellText(text);
     };
     cell.OnConvertError = [this, &cell](QObject*, const QString& text) {
         // Reached from the cell's own exit: the message is the conversion's.
@@ -330,7 +330,7 @@ void TOrvCellGridEdit::SetCounts(uint64_t rows, uint64_t cols)
     const uint32_t r = FittingRows(rows, c);
     if (r == fRows && c == fCols)
         return;
-    CommitFocusedCell();
+    CommitFocusedCell(false);
     if (!fVirtualMode)
         ResizeStore(r, c);
     TakeCounts(r, c);
@@ -364,7 +364,7 @@ void TOrvCellGridEdit::SetEditCounts(uint32_t rowEdits, uint32_t colEdits)
     colEdits = colEdits == 0 ? fColEdits : std::min(colEdits, kMaxCellEdits);
     if (rowEdits == fRowEdits && colEdits == fColEdits)
         return;
-    CommitFocusedCell();
+    CommitFocusedCell(false);
     fRowEdits = rowEdits;
     fColEdits = colEdits;
     const uint32_t oldTop = fTop;
@@ -420,15 +420,20 @@ void TOrvCellGridEdit::CheckIndexes(uint32_t row, uint32_t col) const
         throw Exception(MatrixMessageText(emxInvalidColumn));
 }
 
-bool TOrvCellGridEdit::CommitFocusedCell()
+bool TOrvCellGridEdit::CommitFocusedCell(bool report)
 {
     for (TOrvGridCell* cell : fCells)
         if (cell->hasFocus())
-            return Commit(*cell);
+            return Commit(*cell, report);
     return true;
 }
 
-bool TOrvCellGridEdit::Commit(TOrvGridCell& cell)
+void TOrvCellGridEdit::DiscardTyping()
+{
+    ForCells([](TOrvGridCell& c) { c.SetTyped(false); });
+}
+
+bool TOrvCellGridEdit::Commit(TOrvGridCell& cell, bool report)
 {
     if (!cell.Typed() || !cell.ShowsElement() || cell.ReadOnly())
         return true;
@@ -436,7 +441,10 @@ bool TOrvCellGridEdit::Commit(TOrvGridCell& cell)
     try {
         value = cell.AsFloat();
     } catch (const std::exception& e) {
-        ReportConvertError(cell, cell.text(), ErrorText(e));
+        if (report)
+            ReportConvertError(cell, cell.text(), ErrorText(e));
+        else
+            cell.SetTyped(false);
         return false;
     }
     cell.SetTyped(false);
@@ -469,7 +477,7 @@ void TOrvCellGridEdit::CellEntered(TOrvGridCell& cell)
 
 void TOrvCellGridEdit::CellLeft(TOrvGridCell& cell)
 {
-    Commit(cell);
+    Commit(cell, true);
     if (OnCellExit)
         OnCellExit(&cell);
 }
@@ -621,7 +629,7 @@ void TOrvCellGridEdit::SetVirtualMode(bool value)
 {
     if (value == fVirtualMode)
         return;
-    CommitFocusedCell();
+    CommitFocusedCell(false);
     fVirtualMode = value;
     if (value)
         DiscardStore();
@@ -686,7 +694,7 @@ void TOrvCellGridEdit::SetNull(bool value)
 {
     if (value == fNull)
         return;
-    CommitFocusedCell();
+    CommitFocusedCell(false);
     fNull = value;
     Refresh();
     if (!Loading()) {

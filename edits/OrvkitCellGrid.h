@@ -33,6 +33,8 @@ public:
     /// The user changed the text since the element was shown.
     bool Typed() const { return fTyped; }
     void SetTyped(bool value) { fTyped = value; }
+    /// The text changes now neither for showing an element nor for the edit's own redisplay.
+    bool UserChange() const { return !fShowing && !Displaying(); }
 
     /// Shows element (row, col); a value that is not finite shows as an empty cell.
     void ShowElement(uint32_t row, uint32_t col, Extended value, bool null);
@@ -167,8 +169,11 @@ public:
     /// Empties every cell's text; the elements stay.
     void Clear();
     /// Writes the focused cell back now if the user typed into it; false when its text
-    /// does not convert (reported, the element kept).
-    bool CommitFocusedCell();
+    /// does not convert (the element kept). With `report` the failure goes to
+    /// OnConvertError or an error box, else the typed text is dropped.
+    bool CommitFocusedCell(bool report = true);
+    /// Forgets what was typed into the cells: the elements are about to be replaced whole.
+    void DiscardTyping();
 
     TNotifyEvent OnCellEnter;
     TNotifyEvent OnCellExit;
@@ -257,7 +262,7 @@ private:
         for (TOrvGridCell* cell : fCells)
             f(*cell);
     }
-    bool Commit(TOrvGridCell& cell);
+    bool Commit(TOrvGridCell& cell, bool report);
     void ReportConvertError(TOrvGridCell& cell, const QString& text, const QString& message);
     bool NavigateFrom(TOrvGridCell& cell, uint16_t key, TShiftState shift);
     void WheelScroll(QWheelEvent* e);

@@ -1,6 +1,11 @@
 #include <orvkit/edits/OrvkitGridRules.h>
 
+#include <orvkit/core/OrvkitConvert.h>
+#include <orvkit/core/OrvkitExceptions.h>
+#include <orvkit/core/OrvkitMathErrors.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace orv {
 
@@ -125,6 +130,23 @@ TOrvGridMove GridMove(const TOrvGridPlace& at, TOrvGridKey key)
         return Transposed(Backward(Transposed(at)));
     }
     return {};
+}
+
+Extended ReadCellText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    Extended value = 0;
+    bool ok = false;
+    try {
+        ParseFloatText(trimmed, value, ok);
+    } catch (const EConvertError&) {
+        ok = false;
+    }
+    if (!ok || !std::isfinite(value))
+        throw EConvertError(MathMessageText(emmInvalidValue));
+    return value;
 }
 
 int TOrvWheelSteps::Take(int delta)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <orvkit/core/OrvkitGlobals.h>
+
+#include <QString>
 #include <cstdint>
 
 namespace orv {
@@ -12,7 +15,7 @@ inline constexpr uint32_t kMaxCellEdits = 32;
 /// The most rows or columns a matrix or vector edit takes, and the most elements in all:
 /// larger sizes are cut to fit, so that no property value asks for gigabytes.
 inline constexpr uint32_t kMaxGridCount = 1u << 20;
-inline constexpr uint64_t kMaxGridElements = uint64_t(1) << 22;
+inline constexpr uint64_t kMaxGridElements = uint64_t(1) << 21;
 
 /// A count of rows that fits beside `cols` columns within the limits above.
 uint32_t FittingRows(uint64_t rows, uint32_t cols);
@@ -54,6 +57,11 @@ struct TOrvGridMove {
 /// cells while elements follow, and wrapping to the next (previous) column or row at the
 /// end of the elements. Only cells that show an element are reached.
 TOrvGridMove GridMove(const TOrvGridPlace& at, TOrvGridKey key);
+
+/// The number in a cell's text: blank reads as 0; text that is no finite number raises
+/// EConvertError ("Invalid Value") whatever GlobalRaiseFloatErrors says, so that a cell
+/// never writes a made-up 0 over its element.
+Extended ReadCellText(const QString& text);
 
 /// Turns wheel deltas (eighths of a degree, 120 a notch) into rows: a notch scrolls one
 /// row, and smaller steps of fine wheels and touchpads add up until they make one.

@@ -70,8 +70,8 @@ void TOrvMatrixEdit::SetAsMatrix(const TOrvFloatMatrix& value)
         RaiseMatrixError(emxRectangularRequired);
     const uint32_t cols = value.empty() ? 0 : uint32_t(std::min<size_t>(value.front().size(), kMaxGridCount));
     const uint32_t rows = FittingRows(value.size(), cols);
-    // What the user typed went to the old matrix; the new one replaces it whole.
-    CommitFocusedCell();
+    // The new matrix replaces the old one whole, what was typed over it included.
+    DiscardTyping();
     if (rows == value.size() && cols == (value.empty() ? 0 : value.front().size())) {
         fMatrix = value;
     } else {
@@ -138,7 +138,7 @@ void TOrvMatrixEdit::Operate(F&& operation)
 {
     if (VirtualMode())
         return;
-    CommitFocusedCell();
+    CommitFocusedCell(false);
     // The routines leave a matrix half done when they fail; only a whole result is kept.
     TOrvFloatMatrix work = fMatrix;
     operation(work);

@@ -79,7 +79,7 @@ void TOrvVectorEdit::SetAsVector(const TOrvFloatVector& value)
 {
     if (VirtualMode())
         return;
-    CommitFocusedCell();
+    DiscardTyping();
     const uint32_t rows = FittingRows(value.size(), 1);
     fVector.assign(value.begin(), value.begin() + rows);
     if (rows == NoOfRows()) {
@@ -106,7 +106,7 @@ void TOrvVectorEdit::Operate(F&& operation)
 {
     if (VirtualMode())
         return;
-    CommitFocusedCell();
+    CommitFocusedCell(false);
     TOrvFloatVector work = fVector;
     operation(work);
     fVector = std::move(work);

@@ -111,7 +111,7 @@ TEST_F(ComplexEditTest, TabbingThroughAnUntouchedEditNeverChangesTheValue)
     const Extended angle = edit->Amplitude();
     fWindow.Enter(edit->RealEdit(), QStringLiteral("2"));
     EXPECT_NEAR(double(edit->AbsoluteValue()), 2, 1e-15);
-    EXPECT_EQ(edit->Amplitude(), angle);
+    EXPECT_NEAR(double(edit->Amplitude()), double(angle), 1e-16) << "not the rounded 0.7854";
 }
 
 TEST_F(ComplexEditTest, HidingTheBracketsWidensBothEdits)

@@ -1,12 +1,15 @@
 #include "support/EnumProperties.h"
 
+#include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
+#include <orvkit/edits/OrvkitMatrixEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
+#include <orvkit/edits/OrvkitVectorEdit.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,14 @@ TEST(EditEnumProperties, ReadAndWriteByKeyName)
     TOrvDOWEdit dow;
     ExpectEnumPropertiesByKey(dow, {{"DOWFormat", "edfLongDOW"}});
     EXPECT_EQ(dow.DOWFormat(), edfLongDOW);
+    TOrvComplexEdit complex;
+    ExpectEnumPropertiesByKey(complex, {{"ComplexDisplay", "ectPolar"}, {"Alignment", "taCenter"}});
+    EXPECT_EQ(complex.ComplexDisplay(), ectPolar);
+    TOrvMatrixEdit matrix;
+    ExpectEnumPropertiesByKey(matrix, {{"Alignment", "taLeftJustify"}});
+    TOrvLabelledVectorEdit vector;
+    ExpectEnumPropertiesByKey(vector, {{"LabelType", "eltCustom"}, {"LabelAlignment", "taRightJustify"}});
+    EXPECT_EQ(vector.LabelType(), eltCustom);
 }
 
 } // namespace

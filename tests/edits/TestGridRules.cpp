@@ -1,5 +1,8 @@
 #include <orvkit/edits/OrvkitGridRules.h>
 
+#include <orvkit/core/OrvkitExceptions.h>
+#include <orvkit/core/OrvkitGuards.h>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -112,6 +115,28 @@ TEST(GridRules, EveryMoveLandsOnAnElement)
         ++visited;
     }
     EXPECT_EQ(visited, 7 * 5);
+}
+
+TEST(GridRules, CellTextsReadAsFiniteNumbersOrRaise)
+{
+    const TOrvScopedValue lenient(GlobalRaiseFloatErrors, false);
+    struct Row {
+        const char* text;
+        bool ok;
+        Extended value;
+    };
+    const Row rows[] = {
+        {"1.5", true, 1.5L},      {"  -2  ", true, -2},    {"", true, 0},         {"   ", true, 0},
+        {"abc", false, 0},        {"nan", false, 0},       {"inf", false, 0},     {"1e99999", false, 0},
+        {"1.2.3", false, 0},      {"12abc", false, 0},
+    };
+    for (const Row& r : rows) {
+        if (r.ok)
+            EXPECT_EQ(ReadCellText(QString::fromLatin1(r.text)), r.value) << r.text;
+        else
+            EXPECT_THROW(ReadCellText(QString::fromLatin1(r.text)), EConvertError) << r.text;
+    }
+    EXPECT_THROW(ReadCellText(QString(400, QChar(u'9')) + QStringLiteral("e9999")), EConvertError);
 }
 
 TEST(GridRules, WheelStepsAddUpToRows)
