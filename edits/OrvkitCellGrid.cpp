@@ -89,6 +89,19 @@ void TOrvGridCell::Change()
     TOrvFloatEdit::Change();
 }
 
+Extended TOrvGridCell::StrictValue()
+{
+    const TOrvScopedValue strict(fStrict, true);
+    return AsFloat();
+}
+
+void TOrvGridCell::ConvertText()
+{
+    // The checks of leaving the cell read strictly: junk must not become a 0 element.
+    const TOrvScopedValue strict(fStrict, fStrict || CheckForErrors());
+    TOrvFloatEdit::ConvertText();
+}
+
 void TOrvGridCell::wheelEvent(QWheelEvent* e)
 {
     if (Wheel)
@@ -207,17 +220,24 @@ void TOrvCellGridEdit::ConnectCell(TOrvGridCell& cell)
         if (cell.ShowsElement() && cell.UserChange() && !Loading())
             CellTextChanged(cell, cell.ElementRow(), cell.ElementCol());
     };
-    cell.OnConvert = [this](QObject* sender, const QString& text, Extended& value) {
-        if (OnConvert)
+    cell.OnConvert = [this, &cell](QObject* sender, const QString& text, Extended& value) {
+        if (OnConvert) {
             OnConvert(sender, text, value);
-        else
+            return;
+        }
+        try {
             value = ReadCellText(text);
+        } catch (const EConvertError&) {
+            if (cell.ReadingStrictly())
+                throw;
+            value = 0;
+        }
     };
     cell.OnConvertError = [this, &cell](QObject*, const QString& text) {
         // Reached from the cell's own exit: the message is the conversion's.
         QString message;
         try {
-            (void)cell.AsFloat();
+            (void)cell.StrictValue();
         } catch (const std::exception& e) {
             message = ErrorText(e);
         }
@@ -439,7 +459,7 @@ bool TOrvCellGridEdit::Commit(TOrvGridCell& cell, bool report)
         return true;
     Extended value = 0;
     try {
-        value = cell.AsFloat();
+        value = cell.StrictValue();
     } catch (const std::exception& e) {
         if (report)
             ReportConvertError(cell, cell.text(), ErrorText(e));
@@ -515,6 +535,9 @@ bool TOrvCellGridEdit::NavigateFrom(TOrvGridCell& cell, uint16_t key, TShiftStat
     const TOrvGridPlace place{fRows, fCols, fRowEdits, fColEdits, fTop, fLeft, cell.RowEdit(), cell.ColEdit()};
     const TOrvGridMove to = GridMove(place, move);
     if (!to.Moves)
+        return true;
+    // One write-back (and at most one report) before the origin moves in either direction.
+    if ((to.Top != fTop || to.Left != fLeft) && !CommitFocusedCell())
         return true;
     if (to.Top != fTop)
         MoveOrigin(true, to.Top);

@@ -36,6 +36,12 @@ public:
     /// The text changes now neither for showing an element nor for the edit's own redisplay.
     bool UserChange() const { return !fShowing && !Displaying(); }
 
+    /// The value of the text, raising for text that is no finite number (the typing in
+    /// between reads such text as 0, as a float edit does).
+    Extended StrictValue();
+    /// Whether the reading now in progress must raise for junk: leaving, or StrictValue.
+    bool ReadingStrictly() const { return fStrict; }
+
     /// Shows element (row, col); a value that is not finite shows as an empty cell.
     void ShowElement(uint32_t row, uint32_t col, Extended value, bool null);
     /// Empties the cell: it shows no element.
@@ -50,6 +56,7 @@ protected:
     void KeyDown(uint16_t& key, TShiftState shift) override;
     void KeyPress(QChar& key) override;
     void Change() override;
+    void ConvertText() override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
@@ -60,6 +67,7 @@ private:
     bool fShowsElement = false;
     bool fTyped = false;
     bool fShowing = false;
+    bool fStrict = false;
 };
 
 /// The panel of the matrix and vector edits: a window of float cells over a larger set

@@ -59,11 +59,12 @@ TOrvComplexEdit::~TOrvComplexEdit()
 {
     // The edits go with the panel; their events must not reach it on the way.
     fRealEdit->OnColorSetChange = nullptr;
-    ForBoth([](TOrvFloatEdit& e) {
+    ForBoth([this](TOrvFloatEdit& e) {
         e.OnChange = nullptr;
         e.OnExit = nullptr;
+        e.OnEnter = nullptr;
         e.OnNullChange = nullptr;
-        e.disconnect();
+        disconnect(&e, nullptr, this, nullptr);
     });
 }
 
