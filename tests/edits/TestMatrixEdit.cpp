@@ -75,6 +75,21 @@ TEST_F(MatrixEditTest, MakeMatrixEnablesTheCellsOfTheElementsAndTheBar)
     EXPECT_EQ(Cell(3, 2)->geometry(), QRect(162, 63, 81, 21));
 }
 
+TEST_F(MatrixEditTest, CellsEnabledAgainShowTheWindowColour)
+{
+    // The cells start disabled (no elements); once enabled they must not keep the
+    // disabled background.
+    QLineEdit plain;
+    const QColor window = plain.palette().color(QPalette::Base);
+    edit->MakeMatrix(2, 2);
+    ASSERT_TRUE(Cell(0, 0)->isEnabled());
+    EXPECT_EQ(Cell(0, 0)->palette().color(QPalette::Base), window);
+    EXPECT_NE(Cell(0, 2)->palette().color(QPalette::Base), window) << "a disabled cell looks disabled";
+    edit->SetEnabled(false);
+    edit->SetEnabled(true);
+    EXPECT_EQ(Cell(1, 1)->palette().color(QPalette::Base), window);
+}
+
 TEST_F(MatrixEditTest, TheOriginIsClampedAndReportedWithOldAndNew)
 {
     edit->SetAsMatrix(Counting(10, 8));
