@@ -15,7 +15,7 @@ inline constexpr uint32_t kMaxCellEdits = 32;
 /// The most rows or columns a matrix or vector edit takes, and the most elements in all:
 /// larger sizes are cut to fit, so that no property value asks for gigabytes.
 inline constexpr uint32_t kMaxGridCount = 1u << 20;
-inline constexpr uint64_t kMaxGridElements = uint64_t(1) << 21;
+inline constexpr uint64_t kMaxGridElements = uint64_t(1) << 20;
 
 /// A count of rows that fits beside `cols` columns within the limits above.
 uint32_t FittingRows(uint64_t rows, uint32_t cols);

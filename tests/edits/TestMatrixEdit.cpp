@@ -124,6 +124,10 @@ TEST_F(MatrixEditTest, TypingAndEnterStoresAndMovesDown)
     EXPECT_EQ(edit->GetElement(0, 0), 5);
     EXPECT_TRUE(Cell(1, 0)->hasFocus());
     EXPECT_EQ(edit->CurrentRow(), 1u);
+    QTest::keyClick(Cell(1, 0), Qt::Key_Tab);
+    EXPECT_TRUE(Cell(1, 1)->hasFocus()) << "tab order by the cell's index, row by row";
+    EXPECT_EQ(edit->CurrentCol(), 1u);
+    EXPECT_EQ(edit->GetElement(1, 0), 0) << "Tab through an untouched cell writes nothing";
 }
 
 TEST_F(MatrixEditTest, CtrlArrowsMoveAndScrollPlainArrowsStayInTheCell)
