@@ -325,6 +325,7 @@ void TOrvCellGridEdit::Layout()
     if (fHBar) {
         fHBar->setGeometry(left, cellsHeight, cellsWidth, kBarSize);
         fHBar->setVisible(colsOverflow);
+        fHBar->setFocusPolicy(colsOverflow ? Qt::TabFocus : Qt::NoFocus);
         fCorner->setGeometry(left + cellsWidth, cellsHeight, kBarSize, kBarSize);
         fCorner->setVisible(rowsOverflow && colsOverflow);
     }

@@ -70,6 +70,7 @@ TEST_F(MatrixEditTest, MakeMatrixEnablesTheCellsOfTheElementsAndTheBar)
     edit->SetNoOfCols(5);
     EXPECT_EQ(edit->HorzScrollBar()->maximum(), 2);
     EXPECT_TRUE(edit->HorzScrollBar()->isVisible());
+    EXPECT_EQ(edit->HorzScrollBar()->focusPolicy(), Qt::TabFocus) << "a tab stop once columns overflow";
     EXPECT_EQ(edit->size(), QSize(3 * 81 + 16, 4 * 21 + 16));
     EXPECT_EQ(Cell(0, 0)->geometry(), QRect(0, 0, 81, 21));
     EXPECT_EQ(Cell(3, 2)->geometry(), QRect(162, 63, 81, 21));
