@@ -53,6 +53,13 @@ TEST_F(VectorEditTest, CustomAndVirtualLabels)
     edit->SetLabel(1, QStringLiteral("b"));
     EXPECT_EQ(edit->LabelEdit(1)->text(), QStringLiteral("b"));
     EXPECT_EQ(edit->GetLabel(0), QString());
+    edit->SetLabelsEditable(true);
+    ASSERT_FALSE(edit->LabelEdit(0)->ReadOnly());
+    int changes = 0;
+    edit->OnLabelChange = [&](QObject*) { ++changes; };
+    fWindow.Enter(edit->LabelEdit(0), QStringLiteral("first"));
+    EXPECT_EQ(edit->GetLabel(0), QStringLiteral("first")) << "an edited label is kept on leaving it";
+    EXPECT_GT(changes, 0);
     edit->SetLabelType(eltVirtual);
     EXPECT_EQ(edit->GetLabel(2), QStringLiteral("2")) << "the index without a handler";
     edit->OnGetLabel = [](QObject*, uint32_t i, QString& label) { label = QStringLiteral("x%1").arg(i); };
