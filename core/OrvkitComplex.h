@@ -12,6 +12,9 @@ namespace orv {
 struct TOrvComplex {
     Extended Real = 0.0L;
     Extended Imaginary = 0.0L;
+
+    /// Both parts exactly equal, as ComplexEqual; lets a value carried by QVariant compare.
+    bool operator==(const TOrvComplex&) const = default;
 };
 
 inline namespace ComplexEnums {

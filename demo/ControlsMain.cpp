@@ -7,6 +7,7 @@
 #include "ComboBoxesPage.h"
 #include "EditsPage.h"
 #include "MiscPage.h"
+#include "OtherEditsPage.h"
 #include "SpinEditsPage.h"
 
 #include <QDateTime>
@@ -50,7 +51,7 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     fPC = new QTabWidget(this);
     fPC->setObjectName(QStringLiteral("PC"));
     QWidget* edits = AddPage(tr("Edits"), QStringLiteral("Edits"));
-    AddPage(tr("Other Edits"), QStringLiteral("OtherEdits"));
+    QWidget* otherEdits = AddPage(tr("Other Edits"), QStringLiteral("OtherEdits"));
     QWidget* comboBoxes = AddPage(tr("ComboBoxes"), QStringLiteral("ComboBoxes"));
     QWidget* spinEdits = AddPage(tr("SpinEdits"), QStringLiteral("SpinEdits"));
     AddPage(tr("Calculators"), QStringLiteral("Calculators"));
@@ -75,6 +76,7 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     CreateComponents();
     const TDemoShared shared{*fOrvUICtrl1, *fGrpUICtrl, *fOrvStateCtrl1};
     const TEditsPage editsPage = BuildEditsPage(*edits, shared);
+    const TOtherEditsPage otherEditsPage = BuildOtherEditsPage(*otherEdits, shared);
     BuildComboBoxesPage(*comboBoxes, shared);
     BuildSpinEditsPage(*spinEdits, shared);
     BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
@@ -82,7 +84,7 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     BuildChecksPage(*checks, shared);
     BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
     BuildMiscPage(*fPC->findChild<QWidget*>(QStringLiteral("TabSheet2")), shared);
-    FormCreate(editsPage, random ? random : ClockSeededRandom());
+    FormCreate(editsPage, otherEditsPage, random ? random : ClockSeededRandom());
 }
 
 QWidget* TForm1::AddPage(const QString& caption, const QString& objectName)
@@ -119,13 +121,15 @@ void TForm1::CreateComponents()
     fOrvUICtrl1->OnColorSetChange = [this](QObject*) { OrvUICtrl1ColorSetChange(); };
 }
 
-void TForm1::FormCreate(const TEditsPage& edits, const TDemoRandom& random)
+void TForm1::FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdits, const TDemoRandom& random)
 {
     fPC->setCurrentIndex(0);
     TOrvCompleteColorSet& set = *fOrvUICtrl1->ColorSet();
     set.SetFocusColor(0x0080FFFF);
     set.SetHotColor(0x00FFFF00);
     set.SetROColor(0x00FFFFF0);
+    // The vector and the matrix take their random numbers first, then the edits.
+    PrepareOtherEditsPage(otherEdits, random);
     PrepareEditsPage(edits, random);
 }
 

@@ -10,6 +10,7 @@ class QTabWidget;
 namespace orv {
 
 struct TEditsPage;
+struct TOtherEditsPage;
 
 /// The demonstration program's main window: eight pages of controls above the
 /// panel that restyles them all.
@@ -45,7 +46,7 @@ public:
 private:
     QWidget* AddPage(const QString& caption, const QString& objectName);
     void CreateComponents();
-    void FormCreate(const TEditsPage& edits, const TDemoRandom& random);
+    void FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdits, const TDemoRandom& random);
     /// Carries a change of OrvUICtrl1's set over to GrpUICtrl, which keeps its own
     /// plain item captions and round frames.
     void OrvUICtrl1ColorSetChange();

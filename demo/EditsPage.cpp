@@ -3,6 +3,7 @@
 #include "DemoLabels.h"
 
 #include <orvkit/edits/OrvkitDMSEdit.h>
+#include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
@@ -171,6 +172,9 @@ TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
     AddDateEdits(page, shared);
     AddGroupedFloatEdits(page, shared);
     AddFractionAndAngleEdits(page, shared);
+    edits.OrvComplexEdit1 =
+        AddEdit<TOrvComplexEdit>(page, shared, "OrvComplexEdit1", {573, 172, 130, 22}, "Complex Number Edit:");
+    edits.OrvComplexEdit1->SetStoreValue(false);
     AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true);
     return edits;
 }
@@ -183,6 +187,8 @@ void PrepareEditsPage(const TEditsPage& edits, const TDemoRandom& random)
     edits.OrvSciFloatEdit1->SetSciMin(0.0001L);
     edits.OrvPercentEdit1->SetAsFloat(random());
     edits.OrvIntEdit1->SetAsInteger(-123456);
+    edits.OrvComplexEdit1->SetRealPortion(random() * 100);
+    edits.OrvComplexEdit1->SetImaginaryPortion(random() * -100);
 }
 
 } // namespace orv

@@ -9,6 +9,7 @@ class TOrvPercentEdit;
 class TOrvPosFloatEdit;
 class TOrvFloatEdit;
 class TOrvSciFloatEdit;
+class TOrvComplexEdit;
 
 /// The edits of the "Edits" page that receive their values at start.
 struct TEditsPage {
@@ -17,6 +18,7 @@ struct TEditsPage {
     TOrvFloatEdit* OrvFloatEdit1 = nullptr;
     TOrvSciFloatEdit* OrvSciFloatEdit1 = nullptr;
     TOrvPercentEdit* OrvPercentEdit1 = nullptr;
+    TOrvComplexEdit* OrvComplexEdit1 = nullptr;
 };
 
 /// Fills the "Edits" page: the text, numeric, date, time, fraction and angle edits with

@@ -12,12 +12,15 @@
 #include <orvkit/demo/ControlsMain.h>
 #include <orvkit/demo/MiscPage.h>
 #include <orvkit/edits/OrvkitDMSEdit.h>
+#include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitExprEdit.h>
 #include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitFractEdit.h>
 #include <orvkit/edits/OrvkitFractionEdit.h>
+#include <orvkit/edits/OrvkitMatrixEdit.h>
+#include <orvkit/edits/OrvkitVectorEdit.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -52,8 +55,18 @@ TDemoRandom Sequence(std::vector<double> values)
     };
 }
 
+/// The elements of the vector (20) and the matrix (10 x 8) take the first random numbers.
+constexpr size_t kGridRandoms = 20 + 10 * 8;
+
+/// The grid's numbers (0.5 each), then the edits' ones.
+std::vector<double> AfterGrids(std::vector<double> values)
+{
+    values.insert(values.begin(), kGridRandoms, 0.5);
+    return values;
+}
+
 /// A shown main window with the clock pinned while it is made.
-std::unique_ptr<TForm1> MakeForm(const TDemoRandom& random = Sequence({0.25, 0.5, 0.125, 0.75}))
+std::unique_ptr<TForm1> MakeForm(const TDemoRandom& random = Sequence(AfterGrids({0.25, 0.5, 0.125, 0.75})))
 {
     const TOrvClockOverride clock(kNow);
     auto form = std::make_unique<TForm1>(nullptr, random);
@@ -101,7 +114,7 @@ QLabel* CaptionOf(const TForm1& form, const QWidget& control)
     return nullptr;
 }
 
-enum TCaptionSide { csNone, csLeft, csLeftCentred, csAbove };
+enum TCaptionSide { csNone, csLeft, csLeftCentred, csAbove, csAboveCentred };
 
 struct TPlacedControl {
     const char* page;
@@ -136,6 +149,10 @@ const TPlacedControl kPlaced[] = {
     {"Edits", "OrvFractionEdit1", {573, 199, 76, 48}, "71/125", "Fraction Edit:", csLeftCentred},
     {"Edits", "OrvFractEdit1", {573, 253, 87, 22}, "5 4/7", "Mixed Fraction Edit:", csLeft},
     {"Edits", "OrvDMSEdit1", {573, 334, 87, 22}, "123\u00B0 4' 1.20\"", "Degree/Minute/Second Edit:", csLeft},
+    {"Edits", "OrvComplexEdit1", {573, 172, 130, 22}, "", "Complex Number Edit:", csLeft},
+    // The grids take the size of their cells.
+    {"OtherEdits", "OrvLabelledVectorEdit1", {59, 179, 179, 168}, "", "Labelled Vector Edit", csAboveCentred},
+    {"OtherEdits", "OrvMatrixEdit1", {361, 179, 340, 100}, "", "Matrix Edit", csAboveCentred},
     {"ComboBoxes", "Combo1", {105, 22, 135, 22}, "Item 1", "csDropDown:", csLeft},
     {"ComboBoxes", "Combo2", {365, 22, 136, 22}, "Item 4", "csDropDownList:", csLeft},
     {"ComboBoxes", "FSCombo", {167, 296, 136, 22}, "Item 3", "Change Font Size:", csLeft},
@@ -214,6 +231,9 @@ TEST(DemoPages, CaptionsSitBesideTheirControlsAndFocusThem)
         } else if (row.side == csLeftCentred) {
             EXPECT_EQ(l.right() + 1 + 2, c.left());
             EXPECT_EQ(l.top(), c.top() + (c.height() - l.height()) / 2);
+        } else if (row.side == csAboveCentred) {
+            EXPECT_LE(std::abs(l.center().x() - c.center().x()), 1);
+            EXPECT_EQ(l.bottom() + 1 + 2, c.top());
         } else {
             EXPECT_EQ(l.left(), c.left() + 2);
             EXPECT_EQ(l.bottom() + 1 + 2, c.top());
@@ -224,7 +244,7 @@ TEST(DemoPages, CaptionsSitBesideTheirControlsAndFocusThem)
 TEST(DemoPages, NothingOnAFilledPageOverlapsAnotherWidgetOrLeavesThePage)
 {
     const auto form = MakeForm();
-    for (const char* pageName : {"Edits", "ComboBoxes", "SpinEdits", "TabSheet1", "TabSheet3"}) {
+    for (const char* pageName : {"Edits", "OtherEdits", "ComboBoxes", "SpinEdits", "TabSheet1", "TabSheet3"}) {
         QWidget* page = Control(*form, pageName);
         ASSERT_NE(page, nullptr);
         form->PC()->setCurrentWidget(page);
@@ -334,6 +354,7 @@ const struct {
     {"OrvTimeComboBox1", false, true}, {"OrvStateComboBox1", false, true}, {"DisplayRG", true, false},
     {"StateRG", true, false},          {"OrvExpressEdit1", false, true},  {"OrvExpressEdit2", false, false},
     {"OrvExpressEdit3", false, true},  {"OrvListBox1", false, true},      {"OrvMemo1", false, true},
+    {"OrvComplexEdit1", false, true},  {"OrvLabelledVectorEdit1", false, true}, {"OrvMatrixEdit1", false, true},
 };
 
 /// The UI control a control takes its style from; the date-time edit's children carry it.
@@ -350,6 +371,14 @@ TOrvUICtrl* UICtrlOf(QWidget& control)
     }
     if (auto* panel = qobject_cast<TOrvEditBtnPanel*>(&control))
         return panel->Edit()->UICtrl();
+    if (auto* complex = qobject_cast<TOrvComplexEdit*>(&control)) {
+        EXPECT_EQ(complex->ImaginaryEdit()->UICtrl(), complex->UICtrl());
+        return complex->RealEdit()->UICtrl();
+    }
+    if (auto* grid = qobject_cast<TOrvCellGridEdit*>(&control)) {
+        EXPECT_EQ(grid->Cell(0, 0)->UICtrl(), grid->UICtrl());
+        return grid->UICtrl();
+    }
     if (auto* edit = qobject_cast<TOrvCustomStartEdit*>(&control))
         return edit->UICtrl();
     if (auto* item = qobject_cast<TOrvItemControlBase*>(&control))
@@ -468,6 +497,43 @@ TEST(DemoPages, FlatSpinButtonsSwitchActsOnTheMainStyle)
     EXPECT_FALSE(form->GrpUICtrl()->ColorSet()->FlatBtns());
     box->ToggleState();
     EXPECT_TRUE(set.FlatBtns());
+}
+
+TEST(DemoPages, TheGridsTakeTheirRandomNumbersFirstRowByRow)
+{
+    size_t next = 0;
+    const auto form = MakeForm([&next] { return double(next++) / 1000; });
+    auto* vector = form->findChild<TOrvLabelledVectorEdit*>(QStringLiteral("OrvLabelledVectorEdit1"));
+    auto* matrix = form->findChild<TOrvMatrixEdit*>(QStringLiteral("OrvMatrixEdit1"));
+    ASSERT_NE(vector, nullptr);
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_EQ(vector->NoOfEdits(), 8u);
+    EXPECT_EQ(vector->NoOfRows(), 20u);
+    EXPECT_EQ(matrix->NoOfRowEdits(), 4u);
+    EXPECT_EQ(matrix->NoOfColEdits(), 6u);
+    EXPECT_EQ(matrix->NoOfRows(), 10u);
+    EXPECT_EQ(matrix->NoOfCols(), 8u);
+    EXPECT_NEAR(double(vector->GetElement(0)), 0.0, 1e-12);
+    EXPECT_NEAR(double(vector->GetElement(19)), 1.9, 1e-12);
+    EXPECT_NEAR(double(matrix->GetElement(0, 0)), 2.0, 1e-12);
+    EXPECT_NEAR(double(matrix->GetElement(0, 7)), 2.7, 1e-12);
+    EXPECT_NEAR(double(matrix->GetElement(1, 0)), 2.8, 1e-12);
+    EXPECT_NEAR(double(matrix->GetElement(9, 7)), 9.9, 1e-12);
+    EXPECT_EQ(vector->LabelEdit(7)->text(), QStringLiteral("8"));
+    EXPECT_EQ(vector->Cell(1, 0)->text(), QStringLiteral("0.1000"));
+    // Then the edits of the "Edits" page, the complex edit last.
+    EXPECT_NEAR(double(form->findChild<TOrvPosFloatEdit*>(QStringLiteral("OrvPosFloatEdit1"))->AsFloat()), 1000, 1e-9);
+    auto* complex = form->findChild<TOrvComplexEdit*>(QStringLiteral("OrvComplexEdit1"));
+    ASSERT_NE(complex, nullptr);
+    EXPECT_NEAR(double(complex->RealPortion()), 10.4, 1e-12);
+    EXPECT_NEAR(double(complex->ImaginaryPortion()), -10.5, 1e-12);
+    EXPECT_FALSE(complex->StoreValue());
+
+    const QLabel* hint = form->findChild<QLabel*>(QStringLiteral("NavigationHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("Use Ctrl + Arrow Keys to Navigate inside Vectors and Matrices"));
+    EXPECT_EQ(hint->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(hint->parentWidget()->objectName(), QStringLiteral("OtherEdits"));
 }
 
 TEST(DemoPages, SettingsOfTheEditsPage)

@@ -1,5 +1,6 @@
 #include "support/EnumProperties.h"
 
+#include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
@@ -9,7 +10,9 @@
 #include <orvkit/edits/OrvkitFractionEdit.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
+#include <orvkit/edits/OrvkitMatrixEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
+#include <orvkit/edits/OrvkitVectorEdit.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,14 @@ TEST(EditEnumProperties, ReadAndWriteByKeyName)
     TOrvDMSEdit dms;
     ExpectEnumPropertiesByKey(dms, {{"DMSType", "ddDM"}});
     EXPECT_EQ(dms.DMSType(), ddDM);
+    TOrvComplexEdit complex;
+    ExpectEnumPropertiesByKey(complex, {{"ComplexDisplay", "ectPolar"}, {"Alignment", "taCenter"}});
+    EXPECT_EQ(complex.ComplexDisplay(), ectPolar);
+    TOrvMatrixEdit matrix;
+    ExpectEnumPropertiesByKey(matrix, {{"Alignment", "taLeftJustify"}});
+    TOrvLabelledVectorEdit vector;
+    ExpectEnumPropertiesByKey(vector, {{"LabelType", "eltCustom"}, {"LabelAlignment", "taRightJustify"}});
+    EXPECT_EQ(vector.LabelType(), eltCustom);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <orvkit/controls/OrvkitListBox.h>
 #include <orvkit/controls/OrvkitMemo.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
+#include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
@@ -25,9 +26,11 @@
 #include <orvkit/edits/OrvkitFractionEdit.h>
 #include <orvkit/edits/OrvkitIPHexEdit.h>
 #include <orvkit/edits/OrvkitMathLabel.h>
+#include <orvkit/edits/OrvkitMatrixEdit.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
+#include <orvkit/edits/OrvkitVectorEdit.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
@@ -88,6 +91,22 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvFractEdit>("TOrvFractEdit"),
         Plain<TOrvFractionEdit>("TOrvFractionEdit"),
         Plain<TOrvDMSEdit>("TOrvDMSEdit"),
+        Plain<TOrvComplexEdit>("TOrvComplexEdit"),
+        {"TOrvMatrixEdit", [](QWidget* parent) -> QWidget* {
+             auto* matrix = new TOrvMatrixEdit(parent);
+             matrix->MakeMatrix(10, 5);
+             return matrix;
+         }},
+        {"TOrvVectorEdit", [](QWidget* parent) -> QWidget* {
+             auto* vector = new TOrvVectorEdit(parent);
+             vector->MakeVector(10);
+             return vector;
+         }},
+        {"TOrvLabelledVectorEdit", [](QWidget* parent) -> QWidget* {
+             auto* vector = new TOrvLabelledVectorEdit(parent);
+             vector->MakeVector(10);
+             return vector;
+         }},
         Plain<TOrvBaseSpinEdit>("TOrvBaseSpinEdit"),
         Plain<TOrvIntSpinEdit>("TOrvIntSpinEdit"),
         Plain<TOrvPosSpinEdit>("TOrvPosSpinEdit"),
