@@ -128,7 +128,11 @@ TEST(Lines, RightAndBottomMoveTheLineAndSaturate)
     EXPECT_EQ(h.Bottom(), 22);
     h.SetRight(100);
     EXPECT_EQ(h.x(), 70);
-    h.move(std::numeric_limits<int>::max() - 5, 0);
+    // Extreme edges stop at the coordinates Qt can hold instead of wrapping.
+    h.SetRight(std::numeric_limits<int>::min() + 1);
+    EXPECT_EQ(h.x(), -QWIDGETSIZE_MAX);
+    h.SetBottom(std::numeric_limits<int>::max());
+    EXPECT_EQ(h.y(), QWIDGETSIZE_MAX);
     EXPECT_GE(h.Right(), h.x());
 }
 
