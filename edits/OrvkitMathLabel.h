@@ -39,7 +39,7 @@ class TOrvMathLabel : public TOrvComponentT<QLabel> {
     Q_OBJECT
     Q_PROPERTY(QString Version READ Version STORED false)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(orv::TOrvLabelStyle LabelStyle READ LabelStyle WRITE SetLabelStyle)
+    Q_PROPERTY(orv::ColorSetEnums::TOrvLabelStyle LabelStyle READ LabelStyle WRITE SetLabelStyle)
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 public:

@@ -4,6 +4,7 @@
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
+#include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
@@ -42,6 +43,9 @@ TEST(EditEnumProperties, ReadAndWriteByKeyName)
     TOrvDOWEdit dow;
     ExpectEnumPropertiesByKey(dow, {{"DOWFormat", "edfLongDOW"}});
     EXPECT_EQ(dow.DOWFormat(), edfLongDOW);
+    TOrvMathLabel math;
+    ExpectEnumPropertiesByKey(math, {{"LabelStyle", "elsSunken"}});
+    EXPECT_EQ(math.LabelStyle(), elsSunken);
 }
 
 } // namespace
