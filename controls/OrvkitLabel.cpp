@@ -384,6 +384,21 @@ void TOrvCustomLabel::SetShowAccelChar(bool value)
     update();
 }
 
+void TOrvCustomLabel::SetColor(TColor value)
+{
+    fParentColor = false;
+    TOrvWinControlT<QLabel>::SetColor(value);
+    update();
+}
+
+void TOrvCustomLabel::SetParentColor(bool value)
+{
+    if (value == fParentColor)
+        return;
+    fParentColor = value;
+    update();
+}
+
 void TOrvCustomLabel::SetTransparent(bool value)
 {
     if (value == fTransparent)
@@ -457,6 +472,9 @@ void TOrvCustomLabel::AdjustBounds()
 
 QColor TOrvCustomLabel::BackgroundColor() const
 {
+    const QWidget* parent = parentWidget();
+    if (fParentColor && parent)
+        return parent->palette().color(parent->backgroundRole());
     return palette().color(backgroundRole());
 }
 
@@ -473,7 +491,9 @@ void TOrvCustomLabel::DoDrawText(QPainter& canvas, const QRect& rect, const QStr
 void TOrvCustomLabel::paintEvent(QPaintEvent*)
 {
     QPainter canvas(this);
-    if (!fTransparent)
+    // The parent's colour is on screen already, drawn the parent's way (a tab page's
+    // is not its palette's).
+    if (!fTransparent && !fParentColor)
         FillRect(canvas, rect(), BackgroundColor());
     DoDrawText(canvas, contentsRect(), text(), TextFlags());
 }

@@ -133,6 +133,12 @@ public:
     void SetWordWrap(bool value);
     bool ShowAccelChar() const { return fShowAccelChar; }
     void SetShowAccelChar(bool value);
+    /// The background colour; setting it turns ParentColor off.
+    void SetColor(TColor value);
+    /// On (the default), the parent's background shows behind the text, as the parent
+    /// draws it; off, the label fills its area with Color unless it is Transparent.
+    bool ParentColor() const { return fParentColor; }
+    void SetParentColor(bool value);
     /// Without it the label fills its area with its colour before drawing the text.
     bool Transparent() const { return fTransparent; }
     void SetTransparent(bool value);
@@ -201,6 +207,7 @@ private:
     bool fWordWrap = false;
     bool fShowAccelChar = true;
     bool fTransparent = false;
+    bool fParentColor = true;
     bool fAdjusting = false;
     bool fClickPending = false;
     QPointer<QWidget> fFocusControl;

@@ -372,15 +372,21 @@ TEST(LabelPaint, RaisedAndSunkenTextAddTheButtonEdgeColours)
     EXPECT_NE(raised, sunken);
 }
 
-TEST(LabelPaint, AnOpaqueLabelFillsItsAreaWithItsColour)
+TEST(LabelPaint, AnOpaqueLabelWithAColourOfItsOwnFillsItsArea)
 {
     TOrvkitLabel label(QStringLiteral("x"), nullptr);
     label.SetAutoSize(false);
     label.resize(40, 20);
-    label.SetColor(0x00FF00);
     const QColor page(Qt::red);
+    ASSERT_TRUE(label.ParentColor());
+    EXPECT_EQ(Drawn(label, page).pixelColor(38, 18), page);
+    label.SetColor(0x00FF00);
+    EXPECT_FALSE(label.ParentColor());
     EXPECT_EQ(Drawn(label, page).pixelColor(38, 18), QColor(Qt::green));
     label.SetTransparent(true);
+    EXPECT_EQ(Drawn(label, page).pixelColor(38, 18), page);
+    label.SetTransparent(false);
+    label.SetParentColor(true);
     EXPECT_EQ(Drawn(label, page).pixelColor(38, 18), page);
 }
 
