@@ -155,7 +155,8 @@ TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
     AddNumericEdits(page, shared, edits);
     AddDateEdits(page, shared);
     AddGroupedFloatEdits(page, shared);
-    AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true);
+    AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true,
+                 elsSunken);
     return edits;
 }
 
