@@ -478,14 +478,19 @@ QColor TOrvCustomLabel::BackgroundColor() const
     return palette().color(backgroundRole());
 }
 
-void TOrvCustomLabel::DoDrawText(QPainter& canvas, const QRect& rect, const QString& text, int flags)
+QColor TOrvCustomLabel::TextColor() const
 {
     const TColor colour = isEnabled() ? FontColor() : clGrayText;
-    QColor pen = isEnabled() ? palette().color(foregroundRole()) : ColorToQColor(clGrayText, palette());
+    const QColor pen = isEnabled() ? palette().color(foregroundRole()) : ColorToQColor(clGrayText, palette());
     // System colours assume the desktop's palette: they are kept readable on any background.
-    if (IsSystemColor(colour))
-        pen = ReadableOn(pen, BackgroundColor(), isEnabled() ? kTextContrast : kDisabledTextContrast);
-    DrawStyledText(canvas, rect, text, FontStyleOf(font()), pen, fLabelStyle, flags, palette());
+    if (!IsSystemColor(colour))
+        return pen;
+    return ReadableOn(pen, BackgroundColor(), isEnabled() ? kTextContrast : kDisabledTextContrast);
+}
+
+void TOrvCustomLabel::DoDrawText(QPainter& canvas, const QRect& rect, const QString& text, int flags)
+{
+    DrawStyledText(canvas, rect, text, FontStyleOf(font()), TextColor(), fLabelStyle, flags, palette());
 }
 
 void TOrvCustomLabel::paintEvent(QPaintEvent*)

@@ -160,6 +160,9 @@ protected:
     void SetCaption(const QString& value);
     /// The flags the caption is drawn and measured with.
     int TextFlags() const;
+    /// The colour of the text: the font's, grey when disabled; a system colour is kept
+    /// readable on the background.
+    QColor TextColor() const;
     /// Draws `text` in `rect` with the label's style and state colours.
     virtual void DoDrawText(QPainter& canvas, const QRect& rect, const QString& text, int flags);
     /// Takes the size of the caption when AutoSize is on.
