@@ -1,7 +1,9 @@
 #include <orvkit/controls/OrvkitUrlLabel.h>
 
+#include <orvkit/controls/OrvkitItemAccessible.h>
 #include <orvkit/framework/OrvkitPlatform.h>
 
+#include <QAccessibleWidget>
 #include <QRegularExpression>
 
 namespace orv {
@@ -52,6 +54,53 @@ QString CallTo(const QString& url)
     return link;
 }
 
+/// A link to assistive technology: named by its caption, its value the link it opens,
+/// opened by the press action.
+class TUrlLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TUrlLabelAccessible(TOrvUrlLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && Label()->accessibleName().isEmpty())
+            return Label()->ShowAccelChar() ? PlainCaption(Label()->Caption()) : Label()->Caption();
+        if (t == QAccessible::Value)
+            return CompleteUrl(Label()->URL(), Label()->URLType(), Label()->CustomPrefix());
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            Label()->LaunchUrl();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TOrvUrlLabel* Label() const { return static_cast<TOrvUrlLabel*>(widget()); }
+};
+
+QAccessibleInterface* UrlLabelAccessibleFactory(const QString& className, QObject* object)
+{
+    Q_UNUSED(className);
+    if (auto* label = qobject_cast<TOrvUrlLabel*>(object))
+        return new TUrlLabelAccessible(label);
+    return nullptr;
+}
+
+void InstallUrlLabelAccessibleFactory()
+{
+    // Installed with the first label: a static library drops a unit nobody calls.
+    static const bool installed = [] {
+        QAccessible::installFactory(&UrlLabelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 bool UrlHasScheme(const QString& url)
@@ -85,6 +134,7 @@ TOrvUrlLabel::TOrvUrlLabel(QWidget* parent) : TOrvkitLabel(parent)
     f.setUnderline(true);
     setFont(f);
     setCursor(Qt::PointingHandCursor);
+    InstallUrlLabelAccessibleFactory();
 }
 
 bool TOrvUrlLabel::LaunchUrl()

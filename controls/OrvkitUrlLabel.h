@@ -30,7 +30,8 @@ QString CompleteUrl(const QString& url, TOrvUrlType type, const QString& customP
 /// A label that opens a link through the desktop (see ShellOpen) when clicked, or double
 /// clicked with SingleClick off. It is drawn in the highlight colour, underlined, with the
 /// pointing-hand cursor. Opening emits linkActivated with the completed link first; a link
-/// that cannot be opened opens nothing, without a message.
+/// that cannot be opened opens nothing, without a message. Assistive technology sees a
+/// link named by the caption, with the completed link as its value and a press action.
 class TOrvUrlLabel : public TOrvkitLabel {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URL WRITE SetURL)

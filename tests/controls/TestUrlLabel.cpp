@@ -1,6 +1,7 @@
 #include <orvkit/controls/OrvkitUrlLabel.h>
 #include <orvkit/framework/OrvkitPlatform.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +155,25 @@ TEST(UrlLabel, AnEmptyLinkOpensNothingAndAFailureIsQuiet)
     label.SetCustomPrefix(QStringLiteral("orv-test:"));
     EXPECT_FALSE(label.LaunchUrl());
     EXPECT_EQ(shell.opened, QStringList{QStringLiteral("orv-test:nowhere")});
+}
+
+TEST(UrlLabel, ScreenReadersSeeALinkThatTheirPressOpens)
+{
+    TShellCatcher shell;
+    QWidget window;
+    auto* label = new TOrvUrlLabel(&window);
+    label->SetCaption(QStringLiteral("&Home page"));
+    label->SetURL(QStringLiteral("example.org"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Home page"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("http://example.org"));
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shell.opened, QStringList{QStringLiteral("http://example.org")});
 }
 
 TEST(UrlLabel, JunkLinksNeverCrash)
