@@ -46,7 +46,8 @@ void BuildCalculatorsPage(QWidget& page, const TDemoShared& shared)
     auto* typed = AddExpressEdit(page, shared, "OrvExpressEdit3", {140, 302, 146, 22}, "Expression Edit:", true);
     typed->SetAlignment(taRightJustify);
     typed->SetDecimalPlaces(8);
-    AddFreeLabel(page, Tr("Above displays Float but allows Expression input, like 4+5"), {140, 330}, 12, true);
+    AddFreeLabel(page, Tr("Above displays Float but allows Expression input, like 4+5"), {140, 330}, 12, true,
+                 elsSunken);
 
     QObject::connect(evaluate, &QPushButton::clicked, result,
                      [expression, result] { result->SetAsExpression(expression->AsExpression()); });

@@ -1,14 +1,10 @@
 #include "DemoLabels.h"
 
-#include <QEvent>
-#include <QLabel>
-#include <QPointer>
+#include <QWidget>
 
 namespace orv {
 
 namespace {
-
-constexpr int kCaptionMargin = 2;
 
 QFont LabelFont(const QFont& base, int pixelSize, bool bold)
 {
@@ -21,71 +17,36 @@ QFont LabelFont(const QFont& base, int pixelSize, bool bold)
     return font;
 }
 
-QPoint CaptionPosition(const QRect& control, const QSize& label, TDemoCaptionPlace place)
+} // namespace
+
+TOrvkitLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCaptionPlace place)
 {
+    auto* label = new TOrvkitLabel(caption, control.parentWidget());
+    label->setFont(LabelFont(label->font(), 12, true));
     switch (place) {
     case edcAbove:
-        return {control.left() + kCaptionMargin, control.top() - label.height() - kCaptionMargin};
+        label->SetAttachType(elaTop);
+        break;
     case edcAboveCentred:
-        return {control.left() + (control.width() - label.width()) / 2,
-                control.top() - label.height() - kCaptionMargin};
+        label->SetAttachType(elaTop);
+        label->SetAttachAlignH(elhCenter);
+        break;
     case edcLeftCentred:
-        return {control.left() - label.width() - kCaptionMargin, control.top() + (control.height() - label.height()) / 2};
+        label->SetAttachAlignV(elvCenter);
+        break;
     case edcLeft:
         break;
     }
-    return {control.left() - label.width() - kCaptionMargin, control.top() + kCaptionMargin};
-}
-
-// Keeps a caption beside its control: the control moving or resizing, or the caption
-// changing its size, places the caption again.
-class TCaptionFollower : public QObject {
-public:
-    TCaptionFollower(QLabel& label, QWidget& control, TDemoCaptionPlace place)
-        : QObject(&label), fLabel(label), fControl(&control), fPlace(place)
-    {
-        control.installEventFilter(this);
-        label.installEventFilter(this);
-        Place();
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Move && watched == fControl) || type == QEvent::Resize)
-            Place();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void Place()
-    {
-        if (fControl)
-            fLabel.move(CaptionPosition(fControl->geometry(), fLabel.size(), fPlace));
-    }
-
-    QLabel& fLabel;
-    QPointer<QWidget> fControl;
-    TDemoCaptionPlace fPlace;
-};
-
-} // namespace
-
-QLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCaptionPlace place)
-{
-    auto* label = new QLabel(caption, control.parentWidget());
-    label->setFont(LabelFont(label->font(), 12, true));
-    label->setBuddy(&control);
-    label->adjustSize();
-    new TCaptionFollower(*label, control, place);
+    label->SetAttachToControl(&control);
     return label;
 }
 
-QLabel* AddFreeLabel(QWidget& page, const QString& text, QPoint topLeft, int pixelSize, bool bold)
+TOrvkitLabel* AddFreeLabel(QWidget& page, const QString& text, QPoint topLeft, int pixelSize, bool bold,
+                           TOrvLabelStyle style)
 {
-    auto* label = new QLabel(text, &page);
+    auto* label = new TOrvkitLabel(text, &page);
     label->setFont(LabelFont(label->font(), pixelSize, bold));
-    label->adjustSize();
+    label->SetLabelStyle(style);
     label->move(topLeft);
     return label;
 }

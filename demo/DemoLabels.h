@@ -1,9 +1,10 @@
 #pragma once
 
+#include <orvkit/controls/OrvkitLabel.h>
+
 #include <QPoint>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace orv {
@@ -16,12 +17,13 @@ enum TDemoCaptionPlace {
     edcAboveCentred   // above the control, centred on it
 };
 
-/// A caption in Arial 12 pixels bold beside `control`, with the control as its buddy, that
-/// stays there when the control moves or resizes. A plain QLabel stands in for the suite's
-/// attached label until that exists; "&&" shows one ampersand.
-QLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCaptionPlace place = edcLeft);
+/// A caption in Arial 12 pixels bold attached to `control` (which its accelerator
+/// focuses), so it stays beside the control when the control moves or resizes; "&&"
+/// shows one ampersand.
+TOrvkitLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCaptionPlace place = edcLeft);
 
 /// A free label on a page at `topLeft`, in the page's font unless a pixel size is given.
-QLabel* AddFreeLabel(QWidget& page, const QString& text, QPoint topLeft, int pixelSize = 0, bool bold = false);
+TOrvkitLabel* AddFreeLabel(QWidget& page, const QString& text, QPoint topLeft, int pixelSize = 0, bool bold = false,
+                           TOrvLabelStyle style = elsNormal);
 
 } // namespace orv

@@ -175,7 +175,8 @@ TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
     edits.OrvComplexEdit1 =
         AddEdit<TOrvComplexEdit>(page, shared, "OrvComplexEdit1", {573, 172, 130, 22}, "Complex Number Edit:");
     edits.OrvComplexEdit1->SetStoreValue(false);
-    AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true);
+    AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true,
+                 elsSunken);
     return edits;
 }
 

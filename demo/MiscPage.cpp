@@ -64,10 +64,7 @@ void AddMathLabels(QWidget& page)
     auto* second = AddMathLabel(page, "OrvMathLabel2", {253, 48, 610, 22},
                                 "If X ^< Y and Y < ^& then k1, ^, , kn are all such that ki ^8 B ^1 C", 17, true);
     second->SetLabelStyle(elsSunken);
-    second->setAutoFillBackground(true);
-    QPalette palette = second->palette();
-    palette.setColor(second->backgroundRole(), ColorToQColor(clBtnFace, palette));
-    second->setPalette(palette);
+    second->SetColor(clBtnFace);
 }
 
 template <class T>

@@ -7,7 +7,6 @@
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
 
 namespace orv {
@@ -48,7 +47,7 @@ void AddAlignedSpinEdits(QWidget& page, const TDemoShared& shared)
             first = spin;
     }
     // A free caption for the row, where an attached one would sit.
-    QLabel* alignment = AddFreeLabel(page, Tr("Alignment:"), {}, 12, true);
+    TOrvkitLabel* alignment = AddFreeLabel(page, Tr("Alignment:"), {}, 12, true);
     alignment->move(first->x() - alignment->width() - 2, first->y() + 2);
 }
 

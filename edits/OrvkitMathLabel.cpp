@@ -1,12 +1,10 @@
 #include <orvkit/edits/OrvkitMathLabel.h>
 
 #include <orvkit/controls/OrvkitItemDrawing.h>
-#include <orvkit/core/OrvkitGlobals.h>
-#include <orvkit/framework/OrvkitColors.h>
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace orv {
@@ -98,61 +96,33 @@ QString MathCaptionText(const QString& caption, bool showAccelChar)
     return text;
 }
 
-TOrvMathLabel::TOrvMathLabel(QWidget* parent) : TOrvComponentT<QLabel>(parent)
+TOrvMathLabel::TOrvMathLabel(QWidget* parent) : TOrvCustomLabel(parent)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-QString TOrvMathLabel::Version() const
-{
-    return QString::fromLatin1(OrvkitVersion);
+    SetAutoSize(false);
+    SetAlignment(taLeftJustify);
 }
 
 void TOrvMathLabel::SetCaption(const QString& value)
 {
-    if (value == text())
-        return;
-    setText(value);
-    CaptionChanged();
-}
-
-void TOrvMathLabel::SetLabelStyle(TOrvLabelStyle value)
-{
-    if (value == fLabelStyle)
-        return;
-    fLabelStyle = value;
-    update();
+    TOrvCustomLabel::SetCaption(value);
+    UpdateAccessibleName();
 }
 
 void TOrvMathLabel::SetShowAccelChar(bool value)
 {
-    if (value == fShowAccelChar)
-        return;
-    fShowAccelChar = value;
-    CaptionChanged();
+    TOrvCustomLabel::SetShowAccelChar(value);
+    UpdateAccessibleName();
 }
 
-void TOrvMathLabel::SetAutoSize(bool value)
+void TOrvMathLabel::UpdateAccessibleName()
 {
-    if (value == fAutoSize)
-        return;
-    fAutoSize = value;
-    if (value)
-        resize(sizeHint());
-}
-
-void TOrvMathLabel::CaptionChanged()
-{
-    setAccessibleName(MathCaptionText(text(), fShowAccelChar));
-    if (fAutoSize)
-        resize(sizeHint());
-    update();
+    setAccessibleName(MathCaptionText(text(), ShowAccelChar()));
 }
 
 QSize TOrvMathLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    QString shown = MathCaptionText(text(), fShowAccelChar);
+    QString shown = MathCaptionText(text(), ShowAccelChar());
     // An empty caption is measured as one blank, so the label keeps a line's height.
     if (shown.isEmpty())
         shown = QStringLiteral(" ");
@@ -160,33 +130,23 @@ QSize TOrvMathLabel::sizeHint() const
     for (const TOrvMathGlyph& glyph : MathCaptionGlyphs(shown, false))
         width += metrics.horizontalAdvance(glyph.Text);
     const QMargins margins = contentsMargins();
-    // One pixel each way for the raised and sunken passes.
     return {width + margins.left() + margins.right() + 2, metrics.height() + margins.top() + margins.bottom() + 2};
 }
 
-void TOrvMathLabel::changeEvent(QEvent* e)
+void TOrvMathLabel::DoDrawText(QPainter& canvas, const QRect& area, const QString& text, int flags)
 {
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange && fAutoSize)
-        resize(sizeHint());
-}
-
-void TOrvMathLabel::paintEvent(QPaintEvent*)
-{
-    QPainter canvas(this);
-    canvas.setFont(font());
     const QFontMetrics metrics(font());
-    const QRect area = contentsRect();
-    const QColor color = isEnabled() ? palette().color(foregroundRole()) : ColorToQColor(clGrayText, palette());
-    const int flags = int(alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft | Qt::TextSingleLine;
+    const QColor color = TextColor();
+    // One character at a time, so no accelerator or wrapping rule of the whole text applies.
+    flags = (flags & Qt::AlignVertical_Mask) | Qt::AlignLeft | Qt::TextSingleLine;
     const TFontStyles style = FontStyleOf(font());
     int left = area.left();
-    for (const TOrvMathGlyph& glyph : MathCaptionGlyphs(text(), fShowAccelChar)) {
+    for (const TOrvMathGlyph& glyph : MathCaptionGlyphs(text, ShowAccelChar())) {
         if (left > area.right())
             break;
         const int width = metrics.horizontalAdvance(glyph.Text);
         const QRect place(left, area.top(), std::max(width, 1), area.height());
-        DrawStyledText(canvas, place, glyph.Text, style, color, fLabelStyle, flags, palette());
+        DrawStyledText(canvas, place, glyph.Text, style, color, LabelStyle(), flags, palette());
         left += width;
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <orvkit/framework/OrvkitColorSets.h>
-#include <orvkit/framework/OrvkitComponent.h>
+#include <orvkit/controls/OrvkitLabel.h>
 
-#include <QLabel>
 #include <QList>
 
 namespace orv {
@@ -34,43 +32,32 @@ QString MathCaptionText(const QString& caption, bool showAccelChar);
 /// as a symbol (see MathSymbolFor). Symbols are Unicode characters drawn in the label's
 /// own font, whose fallback fonts supply the glyphs. The caption is drawn character by
 /// character, raised or sunken like any label, and stops past the right edge. A new
-/// label has auto size off and left alignment.
-class TOrvMathLabel : public TOrvComponentT<QLabel> {
+/// label has auto size off and left alignment; like any label it can stay beside a
+/// control it is attached to.
+class TOrvMathLabel : public TOrvCustomLabel {
     Q_OBJECT
-    Q_PROPERTY(QString Version READ Version STORED false)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(orv::TOrvLabelStyle LabelStyle READ LabelStyle WRITE SetLabelStyle)
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(orv::LabelEnums::TTextLayout Layout READ Layout WRITE SetLayout)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(orv::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
 public:
     explicit TOrvMathLabel(QWidget* parent = nullptr);
 
-    QString Version() const;
-
     /// The caption with its marks, as written; the accessible name is the caption as read.
-    QString Caption() const { return text(); }
     void SetCaption(const QString& value);
-    TOrvLabelStyle LabelStyle() const { return fLabelStyle; }
-    void SetLabelStyle(TOrvLabelStyle value);
-    bool ShowAccelChar() const { return fShowAccelChar; }
     void SetShowAccelChar(bool value);
-    /// On, the label takes the size of its caption as drawn.
-    bool AutoSize() const { return fAutoSize; }
-    void SetAutoSize(bool value);
 
+    /// The caption as drawn, one pixel more each way for the raised and sunken passes.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void DoDrawText(QPainter& canvas, const QRect& rect, const QString& text, int flags) override;
 
 private:
-    void CaptionChanged();
-
-    TOrvLabelStyle fLabelStyle = elsNormal;
-    bool fShowAccelChar = true;
-    bool fAutoSize = false;
+    void UpdateAccessibleName();
 };
 
 } // namespace orv

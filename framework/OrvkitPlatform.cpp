@@ -10,7 +10,19 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <utility>
+
 namespace orv {
+
+namespace {
+
+TOrvShellOpenHook& ShellOpenHook()
+{
+    static TOrvShellOpenHook hook;
+    return hook;
+}
+
+} // namespace
 
 QString ClipboardText()
 {
@@ -44,9 +56,16 @@ bool ShellOpen(const QString& target)
     const QString trimmed = target.trimmed();
     if (trimmed.isEmpty())
         return false;
+    if (const TOrvShellOpenHook& hook = ShellOpenHook())
+        return hook(trimmed);
     const QUrl url = QFileInfo::exists(trimmed) ? QUrl::fromLocalFile(QFileInfo(trimmed).absoluteFilePath())
                                                 : QUrl::fromUserInput(trimmed);
     return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+TOrvShellOpenHook SetShellOpenHook(TOrvShellOpenHook hook)
+{
+    return std::exchange(ShellOpenHook(), std::move(hook));
 }
 
 int ScreenColourBits()

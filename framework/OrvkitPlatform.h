@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -26,6 +27,11 @@ bool HasDefaultPrinter();
 /// existing file, as that file. False when nothing could be opened; an empty target
 /// opens nothing.
 bool ShellOpen(const QString& target);
+/// Takes the place of the desktop in ShellOpen, for a program that must not start other
+/// programs (a test harness): it gets each non-empty target and says whether it opened.
+/// An empty hook brings the desktop back. Returns the hook it replaces.
+using TOrvShellOpenHook = std::function<bool(const QString& target)>;
+TOrvShellOpenHook SetShellOpenHook(TOrvShellOpenHook hook);
 
 /// Colour planes times bits per pixel of the primary screen; 0 without a screen.
 int ScreenColourBits();

@@ -2,6 +2,8 @@
 
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
+#include <orvkit/controls/OrvkitTimeStatus.h>
+#include <orvkit/controls/OrvkitUrlLabel.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,24 @@ TEST(ControlEnumProperties, ReadAndWriteByKeyName)
     EXPECT_EQ(checks.CheckStyle(), ecsCross);
     TOrvRadioGroup radios;
     ExpectEnumPropertiesByKey(radios, {});
+}
+
+TEST(ControlEnumProperties, LabelsReadAndWriteByKeyName)
+{
+    TOrvUrlLabel url;
+    ExpectEnumPropertiesByKey(url, {{"LabelStyle", "elsSunken"}, {"AttachType", "elaBottom"},
+                                    {"AttachAlignH", "elhRight"}, {"AttachAlignV", "elvCenter"},
+                                    {"Alignment", "taCenter"}, {"Layout", "tlBottom"}, {"URLType", "urlSkypeCall"}});
+    EXPECT_EQ(url.LabelStyle(), elsSunken);
+    EXPECT_EQ(url.AttachType(), elaBottom);
+    EXPECT_EQ(url.AttachAlignH(), elhRight);
+    EXPECT_EQ(url.AttachAlignV(), elvCenter);
+    EXPECT_EQ(url.Alignment(), taCenter);
+    EXPECT_EQ(url.Layout(), tlBottom);
+    EXPECT_EQ(url.URLType(), urlSkypeCall);
+    TOrvTimerLabel timer;
+    ExpectEnumPropertiesByKey(timer, {{"LabelStyle", "elsRaised"}, {"Alignment", "taRightJustify"}});
+    EXPECT_EQ(timer.LabelStyle(), elsRaised);
 }
 
 TEST(ControlEnumProperties, AnUnknownKeyIsRefusedAndChangesNothing)

@@ -2,6 +2,7 @@
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
+#include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/controls/OrvkitLine.h>
 #include <orvkit/controls/OrvkitListBox.h>
 #include <orvkit/controls/OrvkitMemo.h>
@@ -105,11 +106,11 @@ QString ShownText(const QWidget& control)
     return {};
 }
 
-/// The caption label whose buddy is the control.
-QLabel* CaptionOf(const TForm1& form, const QWidget& control)
+/// The caption label attached to the control.
+TOrvkitLabel* CaptionOf(const TForm1& form, const QWidget& control)
 {
-    for (QLabel* label : form.findChildren<QLabel*>())
-        if (label->buddy() == &control)
+    for (TOrvkitLabel* label : form.findChildren<TOrvkitLabel*>())
+        if (label->AttachToControl() == &control)
             return label;
     return nullptr;
 }
@@ -217,9 +218,11 @@ TEST(DemoPages, CaptionsSitBesideTheirControlsAndFocusThem)
         SCOPED_TRACE(row.name);
         QWidget* control = Control(*form, row.name);
         ASSERT_NE(control, nullptr);
-        const QLabel* label = CaptionOf(*form, *control);
+        const TOrvkitLabel* label = CaptionOf(*form, *control);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget(), control->parentWidget());
+        EXPECT_EQ(label->buddy(), control);
+        EXPECT_EQ(label->AttachType(), row.side == csLeft ? elaLeft : elaTop);
         EXPECT_EQ(label->text().replace(QStringLiteral("&&"), QStringLiteral("&")), QString::fromUtf8(row.caption));
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->font().pixelSize(), 12);
@@ -266,11 +269,34 @@ TEST(DemoPages, CaptionFollowsItsControl)
     const auto form = MakeForm();
     QWidget* control = Control(*form, "OrvDateEdit1");
     ASSERT_NE(control, nullptr);
-    const QLabel* label = CaptionOf(*form, *control);
+    TOrvkitLabel* label = CaptionOf(*form, *control);
     ASSERT_NE(label, nullptr);
     control->move(300, 200);
     EXPECT_EQ(label->geometry().right() + 1 + 2, 300);
     EXPECT_EQ(label->y(), 202);
+    // Dragged away, the caption snaps back beside its control.
+    label->move(0, 0);
+    EXPECT_EQ(label->geometry().right() + 1 + 2, 300);
+    EXPECT_EQ(label->y(), 202);
+}
+
+TEST(DemoPages, TheHintsUnderTheEditsAreSunkenFreeLabels)
+{
+    const auto form = MakeForm();
+    const struct {
+        const char* start;
+        QPoint place;
+    } hints[] = {{"Try Entering", {48, 366}}, {"Above displays Float", {140, 330}}};
+    for (const auto& hint : hints) {
+        const TOrvkitLabel* found = nullptr;
+        for (const TOrvkitLabel* label : form->findChildren<TOrvkitLabel*>())
+            if (label->Caption().startsWith(QLatin1String(hint.start)))
+                found = label;
+        ASSERT_NE(found, nullptr) << hint.start;
+        EXPECT_EQ(found->LabelStyle(), elsSunken) << hint.start;
+        EXPECT_EQ(found->pos(), hint.place) << hint.start;
+        EXPECT_EQ(found->AttachToControl(), nullptr) << hint.start;
+    }
 }
 
 TEST(DemoPages, CheckStatesAndTheGroupsValue)

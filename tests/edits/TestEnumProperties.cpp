@@ -8,6 +8,7 @@
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitFractEdit.h>
 #include <orvkit/edits/OrvkitFractionEdit.h>
+#include <orvkit/edits/OrvkitMathLabel.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/edits/OrvkitMatrixEdit.h>
@@ -65,6 +66,9 @@ TEST(EditEnumProperties, ReadAndWriteByKeyName)
     TOrvLabelledVectorEdit vector;
     ExpectEnumPropertiesByKey(vector, {{"LabelType", "eltCustom"}, {"LabelAlignment", "taRightJustify"}});
     EXPECT_EQ(vector.LabelType(), eltCustom);
+    TOrvMathLabel math;
+    ExpectEnumPropertiesByKey(math, {{"LabelStyle", "elsSunken"}});
+    EXPECT_EQ(math.LabelStyle(), elsSunken);
 }
 
 } // namespace

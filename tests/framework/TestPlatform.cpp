@@ -37,6 +37,28 @@ TEST(Platform, ShellOpenHandsTheLinkToTheDesktop)
     EXPECT_FALSE(ShellOpen(QStringLiteral("   ")));
 }
 
+TEST(Platform, AShellOpenHookTakesThePlaceOfTheDesktop)
+{
+    QStringList opened;
+    TOrvShellOpenHook previous = SetShellOpenHook([&opened](const QString& target) {
+        opened << target;
+        return target.startsWith(u'o');
+    });
+    EXPECT_TRUE(ShellOpen(QStringLiteral("  orvtest://page ")));
+    EXPECT_FALSE(ShellOpen(QStringLiteral("x")));
+    EXPECT_FALSE(ShellOpen(QStringLiteral(" ")));
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("orvtest://page"), QStringLiteral("x")}));
+    TOrvShellOpenHook mine = SetShellOpenHook(std::move(previous));
+    ASSERT_TRUE(bool(mine));
+    // The desktop is back: the handler of the scheme gets the link.
+    TUrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("orvtest"), &catcher, "Open");
+    EXPECT_TRUE(ShellOpen(QStringLiteral("orvtest://again")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("orvtest"));
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(catcher.opened.size(), 1);
+}
+
 TEST(Platform, ScreenAndFonts)
 {
     EXPECT_GT(ScreenColourBits(), 0);

@@ -11,11 +11,14 @@
 #include <orvkit/controls/OrvkitTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
+#include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/controls/OrvkitLine.h>
 #include <orvkit/controls/OrvkitListBox.h>
 #include <orvkit/controls/OrvkitMemo.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
 #include <orvkit/edits/OrvkitComplexEdit.h>
+#include <orvkit/controls/OrvkitTimeStatus.h>
+#include <orvkit/controls/OrvkitUrlLabel.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
@@ -131,6 +134,20 @@ const std::vector<TControlClass>& ControlClasses()
              auto* list = new TOrvListBox(parent);
              list->SetItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
              return list;
+         }},
+        {"TOrvkitLabel", [](QWidget* parent) -> QWidget* {
+             return new TOrvkitLabel(QStringLiteral("&Caption"), parent);
+         }},
+        {"TOrvUrlLabel", [](QWidget* parent) -> QWidget* {
+             auto* label = new TOrvUrlLabel(parent);
+             label->SetCaption(QStringLiteral("A link"));
+             label->SetURL(QStringLiteral("www.example.com"));
+             return label;
+         }},
+        {"TOrvTimerLabel", [](QWidget* parent) -> QWidget* {
+             auto* label = new TOrvTimerLabel(parent);
+             label->StartTimer();
+             return label;
          }},
         Plain<TOrvHLine>("TOrvHLine"),
         Plain<TOrvVLine>("TOrvVLine"),

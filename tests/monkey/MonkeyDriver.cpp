@@ -352,9 +352,14 @@ void TMonkey::PropertyStep()
             break;
         }
         default:
-            if (type.flags() & QMetaType::PointerToQObject)
+            if ((type.flags() & QMetaType::PointerToQObject) && type.metaObject() &&
+                type.metaObject()->inherits(&QWidget::staticMetaObject)) {
+                // A control to refer to: another one, the form, the control itself or none.
+                QWidget* const choices[] = {fOther, fForm.get(), fControl, nullptr};
+                value = QVariant::fromValue(choices[Pick(4)]);
+            } else if (type.flags() & QMetaType::PointerToQObject) {
                 value = QVariant::fromValue(Chance(50) ? static_cast<QObject*>(fUICtrl.data()) : nullptr);
-            else
+            } else
                 return; // sets, colour-set addresses, fonts: not written here
         }
     }

@@ -8,6 +8,7 @@
 
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/framework/OrvkitEdit.h>
+#include <orvkit/framework/OrvkitPlatform.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,9 @@ int main(int argc, char** argv)
     orv::FormatSettings = orv::EnglishFormatSettings();
     int boxes = 0;
     orv::SetMessageBoxHook([&boxes](QWidget*, const QString&, bool) { ++boxes; });
+    // Links clicked on go nowhere: no browser may start.
+    int links = 0;
+    orv::SetShellOpenHook([&links](const QString&) { return ++links > 0; });
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintStepsOnDeath);
 #endif
@@ -92,7 +96,7 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("%d of %d classes survived %d steps each in %.1f s (%d message boxes answered)\n", classes - failures,
-                classes, steps, all.elapsed() / 1000.0, boxes);
+    std::printf("%d of %d classes survived %d steps each in %.1f s (%d message boxes answered, %d links caught)\n",
+                classes - failures, classes, steps, all.elapsed() / 1000.0, boxes, links);
     return failures == 0 ? 0 : 1;
 }
