@@ -1,5 +1,6 @@
 #pragma once
 
+#include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
 
@@ -10,7 +11,7 @@ class QToolButton;
 
 namespace orv {
 
-class TOrvCalendar;
+
 
 /// A date-time changed by a handler, which may replace it.
 using TOrvDateTimeEvent = std::function<void(QObject* sender, TDateTime& value)>;

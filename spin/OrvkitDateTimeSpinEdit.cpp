@@ -87,7 +87,7 @@ TOrvNamedSpinEdit::TOrvNamedSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEd
     fRange.Wrap = true;
 }
 
-uint16_t TOrvNamedSpinEdit::Mapped(int value) const
+uint16_t TOrvNamedSpinEdit::Mapped(int64_t value) const
 {
     return uint16_t(std::clamp(value, fRange.Min, fRange.Max));
 }
@@ -110,7 +110,7 @@ void TOrvNamedSpinEdit::SetNumber(int value)
 
 void TOrvNamedSpinEdit::Spin(TOrvSpinMove move)
 {
-    WriteNumber(uint16_t(SpinTarget(move, int(Number()), fRange)));
+    WriteNumber(uint16_t(SpinTarget(move, int64_t(Number()), fRange)));
 }
 
 // ---- TOrvMonthSpinEdit

@@ -63,9 +63,9 @@ class TOrvNamedSpinEdit : public TOrvCustomSpinEdit {
     Q_PROPERTY(int PageStep READ PageStep WRITE SetPageStep)
     Q_PROPERTY(bool Wrap READ Wrap WRITE SetWrap)
 public:
-    int Step() const { return fRange.Step; }
+    int Step() const { return int(fRange.Step); }
     void SetStep(int value) { fRange.Step = value; }
-    int PageStep() const { return fRange.PageStep; }
+    int PageStep() const { return int(fRange.PageStep); }
     void SetPageStep(int value) { fRange.PageStep = value; }
     bool Wrap() const { return fRange.Wrap; }
     void SetWrap(bool value) { fRange.Wrap = value; }
@@ -86,9 +86,10 @@ protected:
     bool CtrlArrowsStep() const override { return false; }
 
 private:
-    uint16_t Mapped(int value) const;
+    uint16_t Mapped(int64_t value) const;
 
-    TOrvSpinRange<int> fRange;
+    // Wide enough that a step of any int never overflows.
+    TOrvSpinRange<int64_t> fRange;
 };
 
 /// A month 1..12 shown by short name at start; Step 1, PageStep 3.

@@ -3,7 +3,10 @@
 #include <orvkit/calculators/OrvkitCalcForm.h>
 #include <orvkit/calculators/OrvkitProgCalcForm.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
+#include <orvkit/calendar/OrvkitCalEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
+#include <orvkit/calendar/OrvkitCalendar.h>
+#include <orvkit/calendar/OrvkitCalendarForm.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
@@ -27,6 +30,8 @@
 #include <orvkit/edits/OrvkitTimeEdits.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitSpeedBtn.h>
+#include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
+#include <orvkit/spin/OrvkitDurationSpinEdit.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -61,6 +66,24 @@ TControlClass Embedded(const char* name)
             }};
 }
 
+/// A calendar edit on a component that answers in place of its modal window, so that
+/// clicks and Alt+Down run the whole popup without waiting for a user.
+TControlClass CalEditOnComponent(const char* name)
+{
+    return {name, [](QWidget* parent) -> QWidget* {
+                auto* edit = new TOrvCalEdit(parent);
+                auto* calendar = new TOrvCalendar(edit);
+                const auto answer = [calendar](bool& result) {
+                    calendar->SetAsDateTime(calendar->AsDateTime() + 1);
+                    result = true;
+                };
+                calendar->OnExecute = [answer](QObject*, bool& result) { answer(result); };
+                calendar->OnExecutePos = [answer](QObject*, int32_t, int32_t, bool& result) { answer(result); };
+                edit->SetCalendarControl(calendar);
+                return edit;
+            }};
+}
+
 } // namespace
 
 const std::vector<TControlClass>& ControlClasses()
@@ -86,8 +109,15 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvIntSpinEdit>("TOrvIntSpinEdit"),
         Plain<TOrvPosSpinEdit>("TOrvPosSpinEdit"),
         Plain<TOrvFloatSpinEdit>("TOrvFloatSpinEdit"),
+        Plain<TOrvYearSpinEdit>("TOrvYearSpinEdit"),
+        Plain<TOrvMonthSpinEdit>("TOrvMonthSpinEdit"),
+        Plain<TOrvDOWSpinEdit>("TOrvDOWSpinEdit"),
+        Plain<TOrvDurationSpinEdit>("TOrvDurationSpinEdit"),
+        Plain<TOrvDateSpinEdit>("TOrvDateSpinEdit"),
         Plain<TOrvSpeedBtn>("TOrvSpeedBtn"),
         Plain<TOrvCalPanel>("TOrvCalPanel"),
+        CalEditOnComponent("TOrvCalEdit"),
+        Embedded<TOrvCalendarForm>("TOrvCalendarForm"),
         Plain<TOrvCheckBox>("TOrvCheckBox"),
         Plain<TOrvRadioBtn>("TOrvRadioBtn"),
         Plain<TOrvGroupBox>("TOrvGroupBox"),

@@ -10,6 +10,8 @@
 #include <orvkit/framework/OrvkitEdit.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +64,17 @@ int main(int argc, char** argv)
     orv::FormatSettings = orv::EnglishFormatSettings();
     int boxes = 0;
     orv::SetMessageBoxHook([&boxes](QWidget*, const QString&, bool) { ++boxes; });
+    // A modal window a control opens (a calendar edit without its component) is cancelled
+    // from its own event loop, as the message boxes are answered by the hook.
+    int windows = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&windows] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++windows;
+            dialog->reject();
+        }
+    });
+    closer.start(5);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintStepsOnDeath);
 #endif
@@ -92,7 +105,7 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("%d of %d classes survived %d steps each in %.1f s (%d message boxes answered)\n", classes - failures,
-                classes, steps, all.elapsed() / 1000.0, boxes);
+    std::printf("%d of %d classes survived %d steps each in %.1f s (%d message boxes answered, %d windows cancelled)\n",
+                classes - failures, classes, steps, all.elapsed() / 1000.0, boxes, windows);
     return failures == 0 ? 0 : 1;
 }
