@@ -17,9 +17,12 @@ constexpr int kEditWidth = 79;
 constexpr int kButtonWidth = 21;
 
 /// Disables a widget for a while and gives it back the state it had, if it still exists.
+/// What is restored is the widget's own switch, not what it inherits: a child of a disabled
+/// panel must come back enabled when the panel is enabled again.
 class TDisabledWhile {
 public:
-    explicit TDisabledWhile(QWidget* widget) : fWidget(widget), fWasEnabled(widget->isEnabled())
+    explicit TDisabledWhile(QWidget* widget)
+        : fWidget(widget), fWasEnabled(!widget->testAttribute(Qt::WA_ForceDisabled))
     {
         widget->setEnabled(false);
     }

@@ -151,7 +151,7 @@ const TPlacedControl kPlaced[] = {
     {"SpinEdits", "RightSE", {409, 38, 94, 22}, "78", "Right", csAbove},
     {"SpinEdits", "OrvFloatSpinEdit1", {156, 70, 94, 22}, "0.00", "Float SpinEdit:", csLeft},
     {"SpinEdits", "FlatSpinBtnsCB", {156, 346, 152, 18}, "Flat Spin Edit Btns?", nullptr, csNone},
-    {"SpinEdits", "OrvDurationSpinEdit1", {156, 135, 125, 22}, "@DURATION@", "Duration SpinEdit:", csLeft},
+    {"SpinEdits", "OrvDurationSpinEdit1", {156, 135, 125, 22}, "0.00 days", "Duration SpinEdit:", csLeft},
     {"SpinEdits", "OrvMonthSpinEdit1", {156, 172, 125, 22}, "March", "Month SpinEdit:", csLeft},
     {"SpinEdits", "OrvDOWSpinEdit1", {156, 205, 125, 22}, "Tuesday", "DOW SpinEdit:", csLeft},
     {"SpinEdits", "LineSpinEdit", {156, 242, 125, 22}, "Tuesday", "Line Mode:", csLeft},
@@ -723,7 +723,7 @@ TEST(DemoPages, ThePopupButtonShowsTheCalendarCentredOnToday)
         ASSERT_NE(window, nullptr);
         title = window->windowTitle();
         shown = window->Date();
-        centre = window->geometry().center();
+        centre = window->pos() + window->rect().center();
         monthStyle = window->MonthCB()->UICtrl();
         dialog.reject();
     });
@@ -732,7 +732,7 @@ TEST(DemoPages, ThePopupButtonShowsTheCalendarCentredOnToday)
     EXPECT_EQ(shown, MakeDate(2026, 3, 10));
     EXPECT_EQ(monthStyle, form->OrvUICtrl1());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    EXPECT_LE((centre - screenCentre).manhattanLength(), 2);
+    EXPECT_EQ(centre, screenCentre);
 }
 
 } // namespace

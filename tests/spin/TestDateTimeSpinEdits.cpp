@@ -257,9 +257,17 @@ TEST_F(DateSpinTest, BadValuesAreIgnored)
     spin->SetAsDateTime(kMarch10 + 0.75); // the same day
     EXPECT_EQ(spin->AsDateTime(), kMarch10);
     EXPECT_EQ(dates.count(), 0);
+    QStringList errors;
+    spin->ValueEdit().OnConvertError = [&](QObject*, const QString& text) { errors << text; };
     Type(QStringLiteral("junk"));
     Focus(next);
-    EXPECT_TRUE(std::isfinite(spin->AsDateTime()));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("junk")});
+    EXPECT_EQ(spin->AsDateTime(), kMarch10);
+    // A step from junk keeps the date as well.
+    Key(Qt::Key_Up);
+    EXPECT_EQ(spin->AsDateTime(), kMarch10);
+    spin->ValueEdit().SetText(QStringLiteral("11/03/2024"));
+    Focus(next);
 }
 
 // ---- year
