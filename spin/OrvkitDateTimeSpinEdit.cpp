@@ -71,8 +71,12 @@ void TOrvYearSpinEdit::Spin(TOrvSpinMove move)
 
 void TOrvYearSpinEdit::ClampValue()
 {
-    CompleteTyped();
-    TOrvBaseSpinEdit::ClampValue();
+    // A bound below 100 that an out-of-range text was clamped to is a two-digit year too;
+    // completing it now keeps a second exit from changing the year again.
+    for (int pass = 0; pass < 2; ++pass) {
+        CompleteTyped();
+        TOrvBaseSpinEdit::ClampValue();
+    }
 }
 
 // ---- TOrvNamedSpinEdit
@@ -202,6 +206,9 @@ void TOrvDateSpinEdit::StepBy(int64_t count)
 
 void TOrvDateSpinEdit::Spin(TOrvSpinMove move)
 {
+    // Text that is no date reads as 0, the readers' empty date: there is nothing to step from.
+    if (!Edit()->Null() && AsDateTime() == 0 && !Edit()->text().trimmed().isEmpty())
+        return;
     const int64_t page = fSpinType == edstDay ? fPageStepDays : fSpinType == edstMonth ? fPageStepMonths : fPageStepYears;
     switch (move) {
     case esmUp:

@@ -8,7 +8,9 @@
 #include "calculators/CalcTestSupport.h"
 #include "datetime/PrintQString.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,6 +46,27 @@ TEST(CalendarFormTest, TheComboTheSpinAndTheLabelFollowTheCalendar)
     form.CalPanel()->NextMonth();
     EXPECT_EQ(form.MonthCB()->Month(), 8);
     EXPECT_EQ(form.DateLbl()->text(), QStringLiteral("Thursday, 10 August 2023\n"));
+}
+
+TEST(CalendarFormTest, ATypedYearMovesTheCalendarAndIsCompletedOnLeaving)
+{
+    TOrvCalendarForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.SetDate(kMarch10);
+    QWidget* year = form.YearSE()->Edit();
+    year->setFocus();
+    QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(year, QStringLiteral("1"));
+    form.CalPanel()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form.YearSE()->Edit()->text(), QStringLiteral("2001"));
+    EXPECT_EQ(form.CalPanel()->Year(), 2001);
+    year->setFocus();
+    form.CalPanel()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form.YearSE()->Edit()->text(), QStringLiteral("2001"));
 }
 
 TEST(CalendarFormTest, TheLabelNamesTheHoliday)

@@ -262,12 +262,14 @@ TEST_F(DateSpinTest, BadValuesAreIgnored)
     Type(QStringLiteral("junk"));
     Focus(next);
     EXPECT_EQ(errors, QStringList{QStringLiteral("junk")});
-    EXPECT_EQ(spin->AsDateTime(), kMarch10);
-    // A step from junk keeps the date as well.
+    EXPECT_TRUE(spin->Edit()->hasFocus());
+    // Junk is no date to step from: the text stays for the user to mend.
     Key(Qt::Key_Up);
-    EXPECT_EQ(spin->AsDateTime(), kMarch10);
-    spin->ValueEdit().SetText(QStringLiteral("11/03/2024"));
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(spin->Text(), QStringLiteral("junk"));
+    Type(QStringLiteral("11/03/2024"));
     Focus(next);
+    EXPECT_EQ(spin->AsDateTime(), kMarch10 + 1);
 }
 
 // ---- year
@@ -295,6 +297,20 @@ TEST_F(YearSpinTest, ATypedTwoDigitYearIsCompletedOnLeaving)
     EXPECT_EQ(spin->Year(), 2024);
     EXPECT_EQ(spin->Min(), 1900);
     EXPECT_EQ(spin->Max(), 2100);
+}
+
+TEST_F(YearSpinTest, AYearClampedBelowOneHundredIsCompletedOnTheSameExit)
+{
+    spin->SetYearDigitType(edyCutOff);
+    spin->SetYearCutOff(1920);
+    spin->SetMin(1);
+    spin->SetMax(9999);
+    Type(QStringLiteral("-9998"));
+    Focus(next);
+    EXPECT_EQ(spin->Year(), 2001);
+    Focus(spin->Edit());
+    Focus(next);
+    EXPECT_EQ(spin->Text(), QStringLiteral("2001"));
 }
 
 TEST_F(YearSpinTest, StartsOnTheCurrentYear)
