@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orv {
 namespace {
 
@@ -133,6 +135,27 @@ TEST(ShowCalendarTest, OpensOnTheDateOrTodayAndGivesTheDayOnOK)
         EXPECT_EQ(title, QStringLiteral("When?"));
         EXPECT_EQ(date, row.shown + 1);
     }
+}
+
+// A date the calendar cannot show opens the window on today; OK then gives that day.
+TEST(ShowCalendarTest, ADateOutsideTheCalendarOpensOnToday)
+{
+    const TOrvClockOverride clock(kToday);
+    for (const TDateTime start : {std::numeric_limits<double>::quiet_NaN(), 1e9, -700000.0,
+                                  std::numeric_limits<double>::infinity()}) {
+        TDateTime date = start;
+        TDateTime shown = -1;
+        WhenModal([&](QDialog& dialog) {
+            shown = CalendarOf(dialog).Date();
+            CalendarOf(dialog).OkBtn()->click();
+        });
+        EXPECT_TRUE(ShowCalendar(QStringLiteral("x"), date));
+        EXPECT_EQ(shown, kToday) << start;
+        EXPECT_EQ(date, kToday) << start;
+    }
+    TOrvCalendar calendar;
+    calendar.SetAsDateTime(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(calendar.AsDateTime(), 0);
 }
 
 TEST(ShowCalendarTest, CancelLeavesTheDate)
