@@ -13,6 +13,7 @@
 #include <orvkit/framework/OrvkitUICtrl.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -448,7 +449,9 @@ void TOrvCalendar::AddUserItems(TOrvCalendarForm& form)
             form.CalPM()->addSeparator();
             continue;
         }
-        form.CalPM()->addAction(name, &form, [self = QPointer<TOrvCalendar>(this), item, window = &form] {
+        auto* action = new QAction(name, form.CalPM());
+        form.CalPM()->addAction(action);
+        QObject::connect(action, &QAction::triggered, &form, [self = QPointer<TOrvCalendar>(this), item, window = &form] {
             if (!self || !self->OnUserMenuClick)
                 return;
             TDateTime value = window->Date();

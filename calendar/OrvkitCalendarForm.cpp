@@ -8,6 +8,7 @@
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -98,7 +99,10 @@ void TOrvCalendarForm::AddFastDates()
     fCalPM = new QMenu(this);
     fCalPM->setObjectName(QStringLiteral("CalPM"));
     const auto add = [this](void (TOrvCalPanel::*jump)()) {
-        return fCalPM->addAction(QString(), this, [this, jump] { (fCalPanel->*jump)(); });
+        auto* action = new QAction(fCalPM);
+        fCalPM->addAction(action);
+        connect(action, &QAction::triggered, this, [panel = fCalPanel, jump] { (panel->*jump)(); });
+        return action;
     };
     fTodayItem = add(&TOrvCalPanel::Today);
     fNextMonthItem = add(&TOrvCalPanel::NextMonth);
