@@ -14,6 +14,16 @@
 
 namespace orv {
 
+void PlaceWindow(QWidget& window, TOrvPosition position)
+{
+    QWidget* owner = QApplication::activeWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if ((position == poMainFormCenter || position == poOwnerFormCenter) && owner)
+        window.move(owner->frameGeometry().center() - window.rect().center());
+    else if ((position == poScreenCenter || position == poDesktopCenter) && screen)
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
 TOrvCalcComponent::TOrvCalcComponent(QObject* owner)
     : TOrvComponent(owner), fColorSet(std::make_unique<TOrvEditColorSet>()), fStoreSection(CalcIniSection),
       fDispFont(CalcDispFont), fTitle(tr("Calculator")), fColorBackground(clBackground),
@@ -145,16 +155,10 @@ void TOrvCalcComponent::PrepareWindow(TOrvCalcFormBase& form) const
 {
     if (TOrvSpeedBtn* exit = form.ButtonOf(copExit))
         exit->setToolTip(fExitHint);
-    if (fUsePosition) {
+    if (fUsePosition)
         form.move(*fUsePosition);
-    } else {
-        QWidget* owner = QApplication::activeWindow();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if ((fPosition == poMainFormCenter || fPosition == poOwnerFormCenter) && owner)
-            form.move(owner->frameGeometry().center() - form.rect().center());
-        else if ((fPosition == poScreenCenter || fPosition == poDesktopCenter) && screen)
-            form.move(screen->availableGeometry().center() - form.rect().center());
-    }
+    else
+        PlaceWindow(form, fPosition);
     form.setWindowTitle(fTitle);
 }
 

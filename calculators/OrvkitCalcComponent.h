@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QWidget>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ enum TOrvPosition {
 };
 Q_ENUM_NS(TOrvPosition)
 } // namespace CalcComponentEnums
+
+/// Moves a window about to open as `position` asks: centred on the screen or on the active
+/// window; the other positions leave it where it is.
+void PlaceWindow(QWidget& window, TOrvPosition position);
 
 /// What the three calculator components share: the window's looks (title, font, flat,
 /// panel colour, the exit, cancel, copy and paste pictures, the exit hint, placement),

@@ -433,14 +433,14 @@ TDateTime HolidayDateFrom(const QString& text)
     }
 }
 
-void ReadHolidayBlock(TOrvHolidayList& list, TOrvXML& xml)
+bool ReadHolidayBlock(TOrvHolidayList& list, TOrvXML& xml)
 {
     xml.MoveToStart();
     int blockStart = -1;
     int blockEnd = -1;
     xml.GetNextTokenRange(kBlockToken, blockStart, blockEnd);
     if (blockStart < 0)
-        return;
+        return false;
     // A file cut short keeps the holidays that are complete.
     if (blockEnd < 0)
         blockEnd = xml.LineCount() - 1;
@@ -450,7 +450,7 @@ void ReadHolidayBlock(TOrvHolidayList& list, TOrvXML& xml)
         int end = -1;
         xml.GetNextTokenRange(kHolidayToken, start, end);
         if (start < 0 || end < start || start < blockStart || end > blockEnd)
-            return;
+            return true;
         // A holiday on one line must not be found again.
         xml.SetCurrentLine(end > start ? end : end + 1);
         TOrvHolidayRec record;
@@ -534,19 +534,19 @@ QString MakeRoomForBlock(TOrvXML& xml)
 
 } // namespace
 
-void LoadHolidays(TOrvHolidayList& list, const QString& fileName)
+bool LoadHolidays(TOrvHolidayList& list, const QString& fileName)
 {
     list.clear();
     TOrvXML xml(fileName);
-    ReadHolidayBlock(list, xml);
+    return ReadHolidayBlock(list, xml);
 }
 
-void ReadHolidays(TOrvHolidayList& list, const QByteArray& content)
+bool ReadHolidays(TOrvHolidayList& list, const QByteArray& content)
 {
     list.clear();
     TOrvXML xml{QString()};
     xml.SetContent(content);
-    ReadHolidayBlock(list, xml);
+    return ReadHolidayBlock(list, xml);
 }
 
 void SaveHolidays(const TOrvHolidayList& list, const QString& fileName)

@@ -83,9 +83,10 @@ private:
 /// Empties `list` and reads the holidays of a holiday file; a missing file, or one without
 /// a holiday block, gives an empty list. The list is not sorted. A date that cannot be
 /// read becomes today's date. Raises orv::Exception when the file exists but cannot be read.
-void LoadHolidays(TOrvHolidayList& list, const QString& fileName);
+/// True when the file held a holiday block (possibly empty).
+bool LoadHolidays(TOrvHolidayList& list, const QString& fileName);
 /// The reader behind LoadHolidays, for file content already in memory.
-void ReadHolidays(TOrvHolidayList& list, const QByteArray& content);
+bool ReadHolidays(TOrvHolidayList& list, const QByteArray& content);
 /// Writes the records not marked Deleted as the file's holiday block, replacing the block
 /// an existing file holds and keeping every other line; a new file gets an empty document
 /// around it. Atomic; raises orv::Exception when the file cannot be read or written.

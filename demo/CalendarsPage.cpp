@@ -1,19 +1,77 @@
 #include "CalendarsPage.h"
 
 #include "DemoLabels.h"
-#include "DemoPage.h"
 
+#include <orvkit/calendar/OrvkitCalEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
+#include <orvkit/calendar/OrvkitCalendar.h>
+#include <orvkit/datetime/OrvkitDateTime.h>
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace orv {
 
-void BuildCalendarsPage(QWidget& page)
+namespace {
+
+QString Tr(const char* text)
 {
-    auto* calendar = PlaceControl<TOrvCalPanel>(page, "OrvCalPanel1", {59, 156, 315, 216});
+    return QCoreApplication::translate("CalendarsPage", text);
+}
+
+TOrvCalendar* MakeCalendar(QWidget& page, const TDemoShared& shared)
+{
+    auto* calendar = new TOrvCalendar(&page);
+    calendar->setObjectName(QStringLiteral("OrvCalendar1"));
+    calendar->SetUICtrl(&shared.OrvUICtrl1);
+    calendar->SetHideWeekNos(false);
+    calendar->SetDispFont(QStringLiteral("Arial"));
+    calendar->SetTitle(Tr("Enter Desired Date"));
     calendar->SetWeekEndDays({dowSunday, dowSaturday});
-    AttachCaption(*calendar, QCoreApplication::translate("CalendarsPage", "Calendar Panel"), edcAbove);
+    return calendar;
+}
+
+TOrvCalEdit* AddCalEdit(QWidget& page, const TDemoShared& shared, TOrvCalendar& calendar, const char* name,
+                        const QRect& place, const char* caption)
+{
+    auto* edit = AttachControl(PlaceControl<TOrvCalEdit>(page, name, place), shared.OrvUICtrl1, &shared.OrvStateCtrl1);
+    edit->SetCalendarControl(&calendar);
+    const TDateTime bound = MakeDate(2003, 1, 30);
+    edit->SetBoundLower(bound);
+    edit->SetBoundUpper(bound);
+    edit->SetBoundLowerYear(2001);
+    edit->SetBoundUpperYear(2001);
+    edit->SetYearDigitType(edyCutOff);
+    edit->SetYearCutOff(1950);
+    AttachCaption(*edit, Tr(caption), edcAbove);
+    return edit;
+}
+
+} // namespace
+
+TOrvCalendar* BuildCalendarsPage(QWidget& page, const TDemoShared& shared)
+{
+    TOrvCalendar* calendar = MakeCalendar(page, shared);
+    AddCalEdit(page, shared, *calendar, "OrvCalEdit1", {59, 43, 109, 22}, QT_TRANSLATE_NOOP("CalendarsPage", "Left"));
+    TOrvCalEdit* centre =
+        AddCalEdit(page, shared, *calendar, "OrvCalEdit2", {188, 43, 109, 22}, QT_TRANSLATE_NOOP("CalendarsPage", "Center"));
+    centre->SetAlignment(taCenter);
+    centre->SetFormatType(edfCustom);
+    centre->SetFormat(QStringLiteral("dd-mmm-yy"));
+    TOrvCalEdit* right =
+        AddCalEdit(page, shared, *calendar, "OrvCalEdit3", {312, 43, 174, 22}, QT_TRANSLATE_NOOP("CalendarsPage", "Right"));
+    right->SetAlignment(taRightJustify);
+    right->SetFormatType(edfCustom);
+    right->SetFormat(QStringLiteral("dd-mmmm-yyyy"));
+
+    auto* popup = PlaceControl<QPushButton>(page, "PopCalBtn", {102, 86, 248, 27});
+    popup->setText(Tr("Popup Centred Calendar"));
+    QObject::connect(popup, &QPushButton::clicked, calendar, [calendar] { calendar->Execute(); });
+
+    auto* panel = PlaceControl<TOrvCalPanel>(page, "OrvCalPanel1", {59, 156, 315, 216});
+    panel->SetWeekEndDays({dowSunday, dowSaturday});
+    AttachCaption(*panel, Tr("Calendar Panel"), edcAbove);
+    return calendar;
 }
 
 } // namespace orv

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <orvkit/demo/DemoPage.h>
+
 #include <QWidget>
 
 namespace orv {
 
-/// Fills the "Calendars" page: the calendar panel, which has no UI control, under its caption.
-void BuildCalendarsPage(QWidget& page);
+class TOrvCalendar;
+
+/// Fills the "Calendars" page: the three calendar edits on the shared calendar component
+/// OrvCalendar1, the button that pops the component up centred, and the calendar panel,
+/// which has no UI control. Gives the component, which the page owns.
+TOrvCalendar* BuildCalendarsPage(QWidget& page, const TDemoShared& shared);
 
 } // namespace orv

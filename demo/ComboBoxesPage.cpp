@@ -1,6 +1,7 @@
 #include "ComboBoxesPage.h"
 
 #include "DemoLabels.h"
+#include "DemoWidgets.h"
 
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
@@ -51,37 +52,6 @@ TOrvComboBox* AddItemCombo(QWidget& page, const TDemoShared& shared, const char*
     combo->SetItems(TenItems());
     combo->SetItemIndex(selected);
     return combo;
-}
-
-TOrvRadioGroup* AddRadioGroup(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place,
-                              const QStringList& items, int selected)
-{
-    auto* group = AttachControl(PlaceControl<TOrvRadioGroup>(page, name, place), shared.GrpUICtrl, nullptr);
-    group->ColorSet().SetGroupFrameStyle(egfsRound);
-    group->SetColumns(3);
-    group->SetItems(items);
-    group->SetItemIndex(selected);
-    return group;
-}
-
-/// The first click enlarges the font to 20 points, the next shrinks it to 8; the tag
-/// starts at 1 and flips with each click.
-void AddToggleSize(QWidget& page, TOrvComboBox& combo)
-{
-    auto* toggle = new QPushButton(Tr("Toggle Size"), &page);
-    toggle->setObjectName(QStringLiteral("Toggle2Btn"));
-    toggle->setGeometry(307, 293, 81, 27);
-    combo.setProperty("Tag", 1);
-    QObject::connect(toggle, &QPushButton::clicked, &combo, [target = QPointer<TOrvComboBox>(&combo)] {
-        if (!target)
-            return;
-        const int tag = target->property("Tag").toInt();
-        QFont font = target->font();
-        font.setPointSize(tag != 0 ? 20 : 8);
-        target->setFont(font);
-        target->resize(target->width(), target->sizeHint().height());
-        target->setProperty("Tag", tag != 0 ? 0 : 1);
-    });
 }
 
 void AddDateTimeCombos(QWidget& page, const TDemoShared& shared)
@@ -136,7 +106,7 @@ void BuildComboBoxesPage(QWidget& page, const TDemoShared& shared)
     AddItemCombo(page, shared, "Combo2", {365, 22, 136, 22}, "csDropDownList:", csDropDownList, 3);
     TOrvComboBox* fsCombo =
         AddItemCombo(page, shared, "FSCombo", {167, 296, 136, 22}, "Change Font Size:", csDropDownList, 2);
-    AddToggleSize(page, *fsCombo);
+    AddToggleSize(page, *fsCombo, "Toggle2Btn", {307, 293, 81, 27});
     AddDateTimeCombos(page, shared);
     AddStateCombo(page, shared);
 }

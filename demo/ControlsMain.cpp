@@ -80,7 +80,7 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     BuildComboBoxesPage(*comboBoxes, shared);
     BuildSpinEditsPage(*spinEdits, shared);
     BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
-    BuildCalendarsPage(*calendars);
+    BuildCalendarsPage(*calendars, shared);
     BuildChecksPage(*checks, shared);
     BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
     BuildMiscPage(*fPC->findChild<QWidget*>(QStringLiteral("TabSheet2")), shared);

@@ -1,8 +1,13 @@
 #include "SpinEditsPage.h"
 
 #include "DemoLabels.h"
+#include "DemoWidgets.h"
 
 #include <orvkit/controls/OrvkitCheckBox.h>
+#include <orvkit/controls/OrvkitGroupCtrls.h>
+#include <orvkit/framework/OrvkitColors.h>
+#include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
+#include <orvkit/spin/OrvkitDurationSpinEdit.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -51,6 +56,86 @@ void AddAlignedSpinEdits(QWidget& page, const TDemoShared& shared)
     alignment->move(first->x() - alignment->width() - 2, first->y() + 2);
 }
 
+void AddDurationSpin(QWidget& page, const TDemoShared& shared)
+{
+    auto* duration = AddSpinEdit<TOrvDurationSpinEdit>(page, shared, "OrvDurationSpinEdit1", {156, 135, 125, 22});
+    duration->SetStoreValue(false);
+    duration->SetPageStep(3);
+    duration->SetStep(1);
+    duration->SetSuffixDays(Tr("days"));
+    duration->SetSuffixWeeks(Tr("weeks"));
+    duration->SetSuffixHrs(Tr("hours"));
+    duration->SetSuffixMins(Tr("mins"));
+    duration->SetSuffixSecs(Tr("secs"));
+    duration->SetMax(100);
+    AttachCaption(*duration, Tr("Duration SpinEdit:"));
+}
+
+/// The month and day spin edits in long names, with the group that switches their names.
+void AddNameSpins(QWidget& page, const TDemoShared& shared)
+{
+    auto* month = AddSpinEdit<TOrvMonthSpinEdit>(page, shared, "OrvMonthSpinEdit1", {156, 172, 125, 22});
+    month->SetStoreValue(false);
+    month->SetMonthFormat(emfLongMonth);
+    AttachCaption(*month, Tr("Month SpinEdit:"));
+
+    auto* dow = AddSpinEdit<TOrvDOWSpinEdit>(page, shared, "OrvDOWSpinEdit1", {156, 205, 125, 22});
+    dow->ColorSet()->SetFlat(true);
+    dow->SetStoreValue(false);
+    dow->SetDOWFormat(edfLongDOW);
+    AttachCaption(*dow, Tr("DOW SpinEdit:"));
+
+    // A line-mode look of its own: the shared line-mode style is not on the window yet.
+    auto* line = PlaceControl<TOrvDOWSpinEdit>(page, "LineSpinEdit", {156, 242, 125, 22});
+    shared.OrvStateCtrl1.Controls().Add(line);
+    TOrvEditColorSet& lineSet = *line->ColorSet();
+    lineSet.SetFlat(true);
+    lineSet.SetLineEdit(true);
+    lineSet.SetBorderColor(clNone);
+    lineSet.SetRWColor(clNone);
+    line->Redraw();
+    line->SetDOWFormat(edfLongDOW);
+    AttachCaption(*line, Tr("Line Mode:"));
+
+    auto* display = AddRadioGroup(page, shared, "DisplayRG2", {291, 201, 265, 28},
+                                  {Tr("Numeric"), Tr("Short"), Tr("Long")}, 2);
+    display->OnClick = [display, month = QPointer(month), dow = QPointer(dow), line = QPointer(line)](QObject*) {
+        const int index = display->ItemIndex();
+        if (index < 0)
+            return;
+        if (month)
+            month->SetMonthFormat(TOrvMonthFormatType(index));
+        for (TOrvDOWSpinEdit* spin : {dow.data(), line.data()})
+            if (spin)
+                spin->SetDOWFormat(TOrvDOWFormatType(index));
+    };
+}
+
+void AddYearSpin(QWidget& page, const TDemoShared& shared)
+{
+    auto* year = AddSpinEdit<TOrvYearSpinEdit>(page, shared, "OrvYearSpinEdit1", {474, 134, 97, 22});
+    year->SetStoreValue(false);
+    year->SetYearCutOff(1920);
+    AttachCaption(*year, Tr("Year SpinEdit:"));
+    AddToggleSize(page, *year, "Toggle3Btn", {587, 134, 81, 27});
+}
+
+void AddDateSpin(QWidget& page, const TDemoShared& shared)
+{
+    auto* date = AddSpinEdit<TOrvDateSpinEdit>(page, shared, "DateSpinEdit", {156, 289, 125, 22});
+    date->SetStoreValue(false);
+    AttachCaption(*date, Tr("Date SpinEdit:"));
+
+    // The group starts on the spin edit's own part.
+    auto* portion = AddRadioGroup(page, shared, "DatePortionRG", {291, 283, 130, 28},
+                                  {Tr("D"), Tr("M"), Tr("Y")}, int(date->SpinType()));
+    portion->setToolTip(Tr("Select the portion of the Date to Spin in the Date SpinEdit"));
+    portion->OnStateChange = [portion, date = QPointer(date)](QObject*) {
+        if (date && portion->ItemIndex() >= 0)
+            date->SetSpinType(TOrvDateSpinType(portion->ItemIndex()));
+    };
+}
+
 } // namespace
 
 void BuildSpinEditsPage(QWidget& page, const TDemoShared& shared)
@@ -64,6 +149,11 @@ void BuildSpinEditsPage(QWidget& page, const TDemoShared& shared)
     floatSpin->SetPageStep(10);
     floatSpin->SetStep(1);
     AttachCaption(*floatSpin, Tr("Float SpinEdit:"));
+
+    AddDurationSpin(page, shared);
+    AddNameSpins(page, shared);
+    AddYearSpin(page, shared);
+    AddDateSpin(page, shared);
 
     AddFreeLabel(page, Tr("You may want to make a template out of the controls above."), {156, 317});
 

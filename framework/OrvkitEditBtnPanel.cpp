@@ -66,6 +66,14 @@ void TOrvEditBtnPanel::TakeOverEvents()
         if (OnMouseMove)
             OnMouseMove(this, shift, x, y);
     };
+    fEdit->OnNull = [this](QObject*) {
+        if (OnNull)
+            OnNull(this);
+    };
+    fEdit->OnSpecialColor = [this](QObject*, bool& useSpecialColor) {
+        if (OnSpecialColor)
+            OnSpecialColor(this, useSpecialColor);
+    };
 }
 
 void TOrvEditBtnPanel::ReleaseEvents()
@@ -84,6 +92,8 @@ void TOrvEditBtnPanel::ReleaseEvents()
         fEdit->OnMouseDown = nullptr;
         fEdit->OnMouseUp = nullptr;
         fEdit->OnMouseMove = nullptr;
+        fEdit->OnNull = nullptr;
+        fEdit->OnSpecialColor = nullptr;
     }
     for (QToolButton* button : std::as_const(fButtons))
         button->disconnect(this);
@@ -130,6 +140,15 @@ void TOrvEditBtnPanel::SetHideButton(bool value)
     for (QToolButton* button : std::as_const(fButtons))
         button->setVisible(!value);
     Layout();
+}
+
+void TOrvEditBtnPanel::SetAutoSize(bool value)
+{
+    if (value == AutoSize())
+        return;
+    fEdit->SetAutoSize(value);
+    if (value)
+        resize(width(), AutoHeight());
 }
 
 void TOrvEditBtnPanel::SetSelLength(int value)
@@ -219,6 +238,8 @@ void TOrvEditBtnPanel::EditKeyPress(QChar& key)
 {
     if (OnKeyPress)
         OnKeyPress(this, key);
+    if (!fEditorEnabled && key.unicode() >= 32)
+        key = QChar();
 }
 
 void TOrvEditBtnPanel::EditRawKeyDown(uint16_t& key, TShiftState shift)

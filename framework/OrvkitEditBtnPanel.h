@@ -19,6 +19,23 @@ namespace orv {
 class TOrvEditBtnPanel : public TOrvCustomBtnPanel {
     Q_OBJECT
     Q_PROPERTY(orv::EditEnums::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(bool Null READ Null WRITE SetNull)
+    Q_PROPERTY(QString NullStr READ NullStr WRITE SetNullStr)
+    Q_PROPERTY(bool BlankWhenNull READ BlankWhenNull WRITE SetBlankWhenNull)
+    Q_PROPERTY(bool BlankWhenZero READ BlankWhenZero WRITE SetBlankWhenZero)
+    Q_PROPERTY(bool BlankIsNull READ BlankIsNull WRITE SetBlankIsNull)
+    Q_PROPERTY(bool AllowKbdNull READ AllowKbdNull WRITE SetAllowKbdNull)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
+    Q_PROPERTY(bool AutoSelectClick READ AutoSelectClick WRITE SetAutoSelectClick)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+    Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
+    Q_PROPERTY(QString AsString READ Text WRITE SetText STORED false)
+    Q_PROPERTY(bool StoreValue READ StoreValue WRITE SetStoreValue)
 public:
     ~TOrvEditBtnPanel() override;
 
@@ -28,6 +45,43 @@ public:
     const QList<QToolButton*>& Buttons() const { return fButtons; }
     /// The width of the button column, also while the buttons are hidden.
     int ButtonWidth() const { return fButtonWidth; }
+
+    /// Off refuses every typed character (code 32 and up); the buttons still work.
+    bool EditorEnabled() const { return fEditorEnabled; }
+    void SetEditorEnabled(bool value) { fEditorEnabled = value; }
+    bool ReadOnly() const { return fEdit->ReadOnly(); }
+    void SetReadOnly(bool value) { fEdit->SetReadOnly(value); }
+    /// On makes the panel as high as the edit wants to be for its font; the height
+    /// follows the font from then on.
+    bool AutoSize() const { return fEdit->AutoSize(); }
+    void SetAutoSize(bool value);
+    /// Whether Tab stops at the edit; the panel itself never takes a tab stop.
+    bool TabStop() const { return fEdit->TabStop(); }
+    void SetTabStop(bool value) { fEdit->SetTabStop(value); }
+    bool Null() const { return fEdit->Null(); }
+    void SetNull(bool value) { fEdit->SetNull(value); }
+    QString NullStr() const { return fEdit->NullStr(); }
+    void SetNullStr(const QString& value) { fEdit->SetNullStr(value); }
+    bool BlankWhenNull() const { return fEdit->BlankWhenNull(); }
+    void SetBlankWhenNull(bool value) { fEdit->SetBlankWhenNull(value); }
+    bool BlankWhenZero() const { return fEdit->BlankWhenZero(); }
+    void SetBlankWhenZero(bool value) { fEdit->SetBlankWhenZero(value); }
+    bool BlankIsNull() const { return fEdit->BlankIsNull(); }
+    void SetBlankIsNull(bool value) { fEdit->SetBlankIsNull(value); }
+    bool AllowKbdNull() const { return fEdit->AllowKbdNull(); }
+    void SetAllowKbdNull(bool value) { fEdit->SetAllowKbdNull(value); }
+    bool AutoSelect() const { return fEdit->AutoSelect(); }
+    void SetAutoSelect(bool value) { fEdit->SetAutoSelect(value); }
+    bool AutoSelectClick() const { return fEdit->AutoSelectClick(); }
+    void SetAutoSelectClick(bool value) { fEdit->SetAutoSelectClick(value); }
+    int MaxLength() const { return fEdit->MaxLength(); }
+    void SetMaxLength(int value) { fEdit->SetMaxLength(value); }
+    bool StoreValue() const { return fEdit->StoreValue(); }
+    void SetStoreValue(bool value) { fEdit->SetStoreValue(value); }
+    bool IsClear() const { return fEdit->IsClear(); }
+    void SelectNone() { fEdit->SelectNone(); }
+    /// The edit has the focus.
+    bool Focused() const { return fEdit->hasFocus(); }
 
     void SetUICtrl(TOrvUICtrl* value) override;
     void SetUIUsage(TOrvUIUsageTypes value) override;
@@ -64,6 +118,10 @@ public:
     /// The width at creation and the current height, so that a layout keeps the panel
     /// as high as it was made.
     QSize sizeHint() const override { return QSize(fHintWidth, height()); }
+
+    /// The edit's null and special-colour events, with the panel as the sender.
+    TNotifyEvent OnNull;
+    TOrvSpecialColorEvent OnSpecialColor;
 
 signals:
     /// Right after OnChange.
@@ -118,6 +176,7 @@ private:
     int fButtonWidth;
     int fHintWidth;
     bool fInLayout = false;
+    bool fEditorEnabled = true;
     TOrvValueNotifier fValueNotifier;
 };
 

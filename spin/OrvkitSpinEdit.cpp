@@ -13,7 +13,6 @@
 namespace orv {
 
 namespace {
-constexpr int kEditWidth = 71;
 constexpr int kButtonWidth = 16;
 
 TOrvSpeedBtn* NewSpinButton(QWidget* parent, const char* glyph, const char* name, unsigned interval)
@@ -29,8 +28,8 @@ TOrvSpeedBtn* NewSpinButton(QWidget* parent, const char* glyph, const char* name
 }
 } // namespace
 
-TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit)
-    : TOrvEditBtnPanel(parent, std::move(edit), kEditWidth, kButtonWidth)
+TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth)
+    : TOrvEditBtnPanel(parent, std::move(edit), editWidth, kButtonWidth)
 {
     InstallSpinAccessibility();
     Edit()->SetAlignment(taRightJustify);
@@ -40,23 +39,13 @@ TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBase
     AddButton(fDownBtn);
     connect(fUpBtn, &QToolButton::clicked, this, &TOrvCustomSpinEdit::StepUp);
     connect(fDownBtn, &QToolButton::clicked, this, &TOrvCustomSpinEdit::StepDown);
-    Edit()->OnNull = [this](QObject*) {
-        if (OnNull)
-            OnNull(this);
-    };
     Edit()->installEventFilter(this);
-    Edit()->OnSpecialColor = [this](QObject*, bool& useSpecialColor) {
-        if (OnSpecialColor)
-            OnSpecialColor(this, useSpecialColor);
-    };
 }
 
 TOrvCustomSpinEdit::~TOrvCustomSpinEdit()
 {
     // The edit outlives this part of the panel while Qt deletes the children.
     Edit()->removeEventFilter(this);
-    Edit()->OnNull = nullptr;
-    Edit()->OnSpecialColor = nullptr;
 }
 
 void TOrvCustomSpinEdit::StepUp()
@@ -100,15 +89,6 @@ void TOrvCustomSpinEdit::SetInterval(unsigned value)
     fDownBtn->SetInterval(value);
 }
 
-void TOrvCustomSpinEdit::SetAutoSize(bool value)
-{
-    if (value == AutoSize())
-        return;
-    Edit()->SetAutoSize(value);
-    if (value)
-        resize(width(), Edit()->sizeHint().height());
-}
-
 void TOrvCustomSpinEdit::EditEnter()
 {
     if (fArrows && !fArrowsOff)
@@ -142,10 +122,12 @@ void TOrvCustomSpinEdit::EditKeyDown(uint16_t& key, TShiftState shift)
         SafeSpin(ctrl ? esmToMin : esmPageDown);
         break;
     case VK_UP:
-        StepUp();
+        if (!ctrl || CtrlArrowsStep())
+            StepUp();
         break;
     case VK_DOWN:
-        StepDown();
+        if (!ctrl || CtrlArrowsStep())
+            StepDown();
         break;
     default:
         break;
@@ -162,13 +144,6 @@ void TOrvCustomSpinEdit::EditRawKeyDown(uint16_t& key, TShiftState shift)
         EditKeyDown(key, shift);
         key = 0;
     }
-}
-
-void TOrvCustomSpinEdit::EditKeyPress(QChar& key)
-{
-    TOrvEditBtnPanel::EditKeyPress(key);
-    if (!fEditorEnabled && key.unicode() >= 32)
-        key = QChar();
 }
 
 bool TOrvCustomSpinEdit::eventFilter(QObject* watched, QEvent* event)

@@ -83,25 +83,8 @@ W SpinTarget(TOrvSpinMove move, W value, const TOrvSpinRange<W>& range)
 class TOrvCustomSpinEdit : public TOrvEditBtnPanel {
     Q_OBJECT
     Q_PROPERTY(bool Arrows READ Arrows WRITE SetArrows)
-    Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
     Q_PROPERTY(unsigned Interval READ Interval WRITE SetInterval)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_PROPERTY(bool Null READ Null WRITE SetNull)
-    Q_PROPERTY(QString NullStr READ NullStr WRITE SetNullStr)
-    Q_PROPERTY(bool BlankWhenNull READ BlankWhenNull WRITE SetBlankWhenNull)
-    Q_PROPERTY(bool BlankWhenZero READ BlankWhenZero WRITE SetBlankWhenZero)
-    Q_PROPERTY(bool BlankIsNull READ BlankIsNull WRITE SetBlankIsNull)
-    Q_PROPERTY(bool AllowKbdNull READ AllowKbdNull WRITE SetAllowKbdNull)
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-    Q_PROPERTY(bool AutoSelectClick READ AutoSelectClick WRITE SetAutoSelectClick)
-    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
-    Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
-    Q_PROPERTY(QString AsString READ Text WRITE SetText STORED false)
-    Q_PROPERTY(bool StoreValue READ StoreValue WRITE SetStoreValue)
 public:
     ~TOrvCustomSpinEdit() override;
 
@@ -115,79 +98,43 @@ public:
 
     bool Arrows() const { return fArrows; }
     void SetArrows(bool value) { fArrows = value; }
-    /// Off refuses every typed character, so the value can only be stepped.
-    bool EditorEnabled() const { return fEditorEnabled; }
-    void SetEditorEnabled(bool value) { fEditorEnabled = value; }
-    bool ReadOnly() const { return Edit()->ReadOnly(); }
-    void SetReadOnly(bool value) { Edit()->SetReadOnly(value); }
     /// The repeat interval of both buttons in milliseconds.
     unsigned Interval() const { return fInterval; }
     void SetInterval(unsigned value);
-    /// On makes the panel as high as the value edit wants to be for its font; the
-    /// height follows the font from then on.
-    bool AutoSize() const { return Edit()->AutoSize(); }
-    void SetAutoSize(bool value);
-    /// Whether Tab stops at the value edit; the panel itself never takes a tab stop.
-    bool TabStop() const { return Edit()->TabStop(); }
-    void SetTabStop(bool value) { Edit()->SetTabStop(value); }
     /// The panel, its buttons and the value edit together; read from the up button.
     bool Enabled() const { return fUpBtn->isEnabled(); }
     void SetEnabled(bool value) { setEnabled(value); }
 
-    bool Null() const { return Edit()->Null(); }
-    void SetNull(bool value) { Edit()->SetNull(value); }
-    QString NullStr() const { return Edit()->NullStr(); }
-    void SetNullStr(const QString& value) { Edit()->SetNullStr(value); }
-    bool BlankWhenNull() const { return Edit()->BlankWhenNull(); }
-    void SetBlankWhenNull(bool value) { Edit()->SetBlankWhenNull(value); }
-    bool BlankWhenZero() const { return Edit()->BlankWhenZero(); }
-    void SetBlankWhenZero(bool value) { Edit()->SetBlankWhenZero(value); }
-    bool BlankIsNull() const { return Edit()->BlankIsNull(); }
-    void SetBlankIsNull(bool value) { Edit()->SetBlankIsNull(value); }
-    bool AllowKbdNull() const { return Edit()->AllowKbdNull(); }
-    void SetAllowKbdNull(bool value) { Edit()->SetAllowKbdNull(value); }
-    bool AutoSelect() const { return Edit()->AutoSelect(); }
-    void SetAutoSelect(bool value) { Edit()->SetAutoSelect(value); }
-    bool AutoSelectClick() const { return Edit()->AutoSelectClick(); }
-    void SetAutoSelectClick(bool value) { Edit()->SetAutoSelectClick(value); }
-    int MaxLength() const { return Edit()->MaxLength(); }
-    void SetMaxLength(int value) { Edit()->SetMaxLength(value); }
-    bool StoreValue() const { return Edit()->StoreValue(); }
-    void SetStoreValue(bool value) { Edit()->SetStoreValue(value); }
-    bool IsClear() const { return Edit()->IsClear(); }
-    void SelectNone() { Edit()->SelectNone(); }
-    /// The value edit has the focus.
-    bool Focused() const { return Edit()->hasFocus(); }
+    /// The value edit's width at creation, unless a spin edit asks for another.
+    static constexpr int kDefaultEditWidth = 71;
 
     TNotifyEvent OnUpClick;
     TNotifyEvent OnDownClick;
     TNotifyEvent OnAfterUpClick;
     TNotifyEvent OnAfterDownClick;
-    TNotifyEvent OnNull;
     /// A left-button click (a double click) in the value edit.
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
-    /// Asked by the value edit, with the spin edit as the sender.
-    TOrvSpecialColorEvent OnSpecialColor;
 
 signals:
     /// Right after OnClick.
     void clicked();
 
 protected:
-    /// `edit` becomes the value edit: 71 wide, right-aligned, with the two 16-pixel
-    /// buttons beside it.
-    TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit);
+    /// `edit` becomes the value edit: `editWidth` wide, right-aligned, with the two
+    /// 16-pixel buttons beside it.
+    TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth = kDefaultEditWidth);
 
     /// Moves the value; read-only is checked before.
     virtual void Spin(TOrvSpinMove move) = 0;
     /// Reads the value, writing a bound back over an out-of-range one.
     virtual void ClampValue() = 0;
+    /// Whether Up and Down with Ctrl held still step.
+    virtual bool CtrlArrowsStep() const { return true; }
 
     void EditEnter() override;
     void EditExit() override;
     void EditKeyDown(uint16_t& key, TShiftState shift) override;
-    void EditKeyPress(QChar& key) override;
     void EditRawKeyDown(uint16_t& key, TShiftState shift) override;
     void ColorSetChangeRelay() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -205,7 +152,6 @@ private:
     std::optional<TOrvScopedValue<bool>> fArrowsOff;
     unsigned fInterval = 400;
     bool fArrows = true;
-    bool fEditorEnabled = true;
     int fWheelDelta = 0;
 };
 
@@ -311,7 +257,8 @@ public:
     void SetLakhFormatting(bool value) { ValueEdit().SetLakhFormatting(value); }
 
 protected:
-    explicit TOrvSpinValueT(QWidget* parent) : TOrvCustomSpinEdit(parent, std::make_unique<TEdit>())
+    explicit TOrvSpinValueT(QWidget* parent, int editWidth = kDefaultEditWidth)
+        : TOrvCustomSpinEdit(parent, std::make_unique<TEdit>(), editWidth)
     {
         fRange.Max = 100;
         fRange.Step = 1;

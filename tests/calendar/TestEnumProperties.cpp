@@ -1,6 +1,8 @@
 #include "support/EnumProperties.h"
 
+#include <orvkit/calendar/OrvkitCalEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
+#include <orvkit/calendar/OrvkitCalendar.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,16 @@ TEST(CalendarEnumProperties, ReadAndWriteByKeyName)
     const QMetaEnum days = QMetaEnum::fromType<TOrvDayOfWeek>();
     EXPECT_EQ(days.keyCount(), 7);
     EXPECT_STREQ(days.valueToKey(dowSaturday), "dowSaturday");
+}
+
+TEST(CalendarEnumProperties, TheComponentAndTheEditReadAndWriteByKeyName)
+{
+    TOrvCalendar calendar;
+    orvtest::ExpectEnumPropertiesByKey(calendar, {{"Position", "poDesigned"}});
+    EXPECT_EQ(calendar.Position(), poDesigned);
+    TOrvCalEdit edit;
+    orvtest::ExpectEnumPropertiesByKey(edit, {{"FormatType", "edfLongDate"}, {"YearDigitType", "edyHistoric"}});
+    EXPECT_EQ(edit.YearDigitType(), edyHistoric);
 }
 
 } // namespace

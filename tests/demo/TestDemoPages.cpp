@@ -1,4 +1,7 @@
+#include <orvkit/calendar/OrvkitCalEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
+#include <orvkit/calendar/OrvkitCalendar.h>
+#include <orvkit/calendar/OrvkitCalendarForm.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
@@ -23,9 +26,15 @@
 #include <orvkit/edits/OrvkitMatrixEdit.h>
 #include <orvkit/edits/OrvkitVectorEdit.h>
 #include <orvkit/framework/OrvkitEdit.h>
+#include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
+#include <orvkit/spin/OrvkitDurationSpinEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
+#include "calculators/CalcTestSupport.h"
+
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
@@ -83,8 +92,8 @@ QWidget* Control(const TForm1& form, const char* name)
 /// What the control shows as its value or caption.
 QString ShownText(const QWidget& control)
 {
-    if (auto* spin = qobject_cast<const TOrvCustomSpinEdit*>(&control))
-        return spin->Edit()->text();
+    if (auto* panel = qobject_cast<const TOrvEditBtnPanel*>(&control))
+        return panel->Edit()->text();
     if (auto* dateTime = qobject_cast<const TOrvBaseDateTimeEdit*>(&control))
         return dateTime->DateTimeStr();
     if (auto* fraction = qobject_cast<const TOrvFractionEdit*>(&control))
@@ -168,6 +177,19 @@ const TPlacedControl kPlaced[] = {
     {"SpinEdits", "RightSE", {409, 38, 94, 22}, "78", "Right", csAbove},
     {"SpinEdits", "OrvFloatSpinEdit1", {156, 70, 94, 22}, "0.00", "Float SpinEdit:", csLeft},
     {"SpinEdits", "FlatSpinBtnsCB", {156, 346, 152, 18}, "Flat Spin Edit Btns?", nullptr, csNone},
+    {"SpinEdits", "OrvDurationSpinEdit1", {156, 135, 125, 22}, "0.00 days", "Duration SpinEdit:", csLeft},
+    {"SpinEdits", "OrvMonthSpinEdit1", {156, 172, 125, 22}, "March", "Month SpinEdit:", csLeft},
+    {"SpinEdits", "OrvDOWSpinEdit1", {156, 205, 125, 22}, "Tuesday", "DOW SpinEdit:", csLeft},
+    {"SpinEdits", "LineSpinEdit", {156, 242, 125, 22}, "Tuesday", "Line Mode:", csLeft},
+    {"SpinEdits", "DisplayRG2", {291, 201, 265, 28}, "", nullptr, csNone},
+    {"SpinEdits", "OrvYearSpinEdit1", {474, 134, 97, 22}, "2026", "Year SpinEdit:", csLeft},
+    {"SpinEdits", "Toggle3Btn", {587, 134, 81, 27}, "Toggle Size", nullptr, csNone},
+    {"SpinEdits", "DateSpinEdit", {156, 289, 125, 22}, "10/03/2026", "Date SpinEdit:", csLeft},
+    {"SpinEdits", "DatePortionRG", {291, 283, 130, 28}, "", nullptr, csNone},
+    {"TabSheet1", "OrvCalEdit1", {59, 43, 109, 22}, "10/03/2026", "Left", csAbove},
+    {"TabSheet1", "OrvCalEdit2", {188, 43, 109, 22}, "10-Mar-26", "Center", csAbove},
+    {"TabSheet1", "OrvCalEdit3", {312, 43, 174, 22}, "10-March-2026", "Right", csAbove},
+    {"TabSheet1", "PopCalBtn", {102, 86, 248, 27}, "Popup Centred Calendar", nullptr, csNone},
     {"Calculators", "PopCalcBtn", {431, 27, 247, 27}, "Popup Centred Calculator", nullptr, csNone},
     {"Calculators", "PopSciCalcBtn", {431, 65, 247, 27}, "Popup Centred Scientific Calculator", nullptr, csNone},
     {"Calculators", "PopProgCalcBtn", {431, 102, 247, 27}, "Popup Centred Programmers Calculator", nullptr, csNone},
@@ -381,6 +403,10 @@ const struct {
     {"StateRG", true, false},          {"OrvExpressEdit1", false, true},  {"OrvExpressEdit2", false, false},
     {"OrvExpressEdit3", false, true},  {"OrvListBox1", false, true},      {"OrvMemo1", false, true},
     {"OrvComplexEdit1", false, true},  {"OrvLabelledVectorEdit1", false, true}, {"OrvMatrixEdit1", false, true},
+    {"OrvDurationSpinEdit1", false, true}, {"OrvMonthSpinEdit1", false, true}, {"OrvDOWSpinEdit1", false, true},
+    {"OrvYearSpinEdit1", false, true}, {"DateSpinEdit", false, true},     {"DisplayRG2", true, false},
+    {"DatePortionRG", true, false},    {"OrvCalEdit1", false, true},      {"OrvCalEdit2", false, true},
+    {"OrvCalEdit3", false, true},
 };
 
 /// The UI control a control takes its style from; the date-time edit's children carry it.
@@ -435,6 +461,11 @@ TEST(DemoPages, ControlsAreAttachedToTheirUIControlsAndTheStateControl)
         if (row.stateItem)
             expected.insert(control);
     }
+    // The line-mode spin edit styles itself until the window has a line-mode style.
+    QWidget* line = Control(*form, "LineSpinEdit");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(UICtrlOf(*line), nullptr);
+    expected.insert(line);
     EXPECT_EQ(items, expected);
     EXPECT_EQ(UICtrlOf(*Control(*form, "OrvCalPanel1")), nullptr);
 }
@@ -707,6 +738,119 @@ TEST(DemoPages, EvaluateCopiesTheExpressionIntoTheResult)
     const Extended value = 5 + 4 * PiValue / 3 + std::sin(1.2L);
     EXPECT_NEAR(double(result->AsFloat()), double(value), 1e-12);
     EXPECT_EQ(result->text(), FloatToFixedText(value, 8));
+}
+
+TEST(DemoPages, TheNameGroupSwitchesTheMonthAndDaySpinEdits)
+{
+    const auto form = MakeForm();
+    auto* group = form->findChild<TOrvRadioGroup*>(QStringLiteral("DisplayRG2"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->ItemIndex(), 2);
+    group->SetItemIndex(1);
+    group->OnClick(group);
+    EXPECT_EQ(ShownText(*Control(*form, "OrvMonthSpinEdit1")), QStringLiteral("Mar"));
+    EXPECT_EQ(ShownText(*Control(*form, "OrvDOWSpinEdit1")), QStringLiteral("Tue"));
+    EXPECT_EQ(ShownText(*Control(*form, "LineSpinEdit")), QStringLiteral("Tue"));
+    group->SetItemIndex(0);
+    group->OnClick(group);
+    EXPECT_EQ(ShownText(*Control(*form, "OrvMonthSpinEdit1")), QStringLiteral("3"));
+}
+
+TEST(DemoPages, ThePortionGroupChoosesWhatTheDateSpinEditSteps)
+{
+    const auto form = MakeForm();
+    auto* group = form->findChild<TOrvRadioGroup*>(QStringLiteral("DatePortionRG"));
+    auto* date = form->findChild<TOrvDateSpinEdit*>(QStringLiteral("DateSpinEdit"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(group->ItemIndex(), int(date->SpinType()));
+    EXPECT_EQ(group->toolTip(), QStringLiteral("Select the portion of the Date to Spin in the Date SpinEdit"));
+    group->SetItemIndex(2);
+    EXPECT_EQ(date->SpinType(), edstYear);
+    date->StepUp();
+    EXPECT_EQ(date->Year(), 2027);
+    group->SetItemIndex(1);
+    EXPECT_EQ(date->SpinType(), edstMonth);
+}
+
+TEST(DemoPages, SettingsOfTheDateSpinEdits)
+{
+    const auto form = MakeForm();
+    auto* duration = form->findChild<TOrvDurationSpinEdit*>(QStringLiteral("OrvDurationSpinEdit1"));
+    ASSERT_NE(duration, nullptr);
+    EXPECT_EQ(duration->SuffixHrs(), QStringLiteral("hours"));
+    EXPECT_DOUBLE_EQ(duration->Max(), 100);
+    EXPECT_DOUBLE_EQ(duration->PageStep(), 3);
+    EXPECT_FALSE(duration->StoreValue());
+    auto* year = form->findChild<TOrvYearSpinEdit*>(QStringLiteral("OrvYearSpinEdit1"));
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->YearCutOff(), 1920);
+    auto* line = form->findChild<TOrvDOWSpinEdit*>(QStringLiteral("LineSpinEdit"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->ColorSet()->LineEdit());
+    EXPECT_TRUE(form->findChild<TOrvDOWSpinEdit*>(QStringLiteral("OrvDOWSpinEdit1"))->ColorSet()->Flat());
+}
+
+TEST(DemoPages, TheYearToggleButtonEnlargesThenShrinks)
+{
+    const auto form = MakeForm();
+    auto* toggle = form->findChild<QPushButton*>(QStringLiteral("Toggle3Btn"));
+    QWidget* year = Control(*form, "OrvYearSpinEdit1");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(year, nullptr);
+    toggle->click();
+    EXPECT_EQ(year->font().pointSize(), 20);
+    toggle->click();
+    EXPECT_EQ(year->font().pointSize(), 8);
+}
+
+TEST(DemoPages, TheCalendarEditsShareTheCalendarComponent)
+{
+    const auto form = MakeForm();
+    auto* calendar = form->findChild<TOrvCalendar*>(QStringLiteral("OrvCalendar1"));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->UICtrl(), form->OrvUICtrl1());
+    EXPECT_EQ(calendar->Title(), QStringLiteral("Enter Desired Date"));
+    EXPECT_EQ(calendar->DispFont(), QStringLiteral("Arial"));
+    EXPECT_FALSE(calendar->HideWeekNos());
+    for (const char* name : {"OrvCalEdit1", "OrvCalEdit2", "OrvCalEdit3"}) {
+        auto* edit = form->findChild<TOrvCalEdit*>(QLatin1String(name));
+        ASSERT_NE(edit, nullptr) << name;
+        EXPECT_EQ(edit->CalendarControl(), calendar) << name;
+        EXPECT_FALSE(edit->BoundsEnabled()) << name;
+        EXPECT_EQ(edit->BoundLower(), MakeDate(2003, 1, 30)) << name;
+        EXPECT_EQ(edit->BoundUpperYear(), 2001) << name;
+        EXPECT_EQ(edit->YearCutOff(), 1950) << name;
+    }
+    EXPECT_EQ(form->findChild<TOrvCalEdit*>(QStringLiteral("OrvCalEdit2"))->Alignment(), taCenter);
+    EXPECT_EQ(form->findChild<TOrvCalEdit*>(QStringLiteral("OrvCalEdit3"))->Alignment(), taRightJustify);
+}
+
+TEST(DemoPages, ThePopupButtonShowsTheCalendarCentredOnToday)
+{
+    const auto form = MakeForm();
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("PopCalBtn"));
+    ASSERT_NE(button, nullptr);
+    const TOrvClockOverride clock(kNow);
+    QString title;
+    TDateTime shown = 0;
+    QPoint centre;
+    TOrvUICtrl* monthStyle = nullptr;
+    orvtest::WhenModal([&](QDialog& dialog) {
+        auto* window = qobject_cast<TOrvCalendarForm*>(&dialog);
+        ASSERT_NE(window, nullptr);
+        title = window->windowTitle();
+        shown = window->Date();
+        centre = window->pos() + window->rect().center();
+        monthStyle = window->MonthCB()->UICtrl();
+        dialog.reject();
+    });
+    button->click();
+    EXPECT_EQ(title, QStringLiteral("Enter Desired Date"));
+    EXPECT_EQ(shown, MakeDate(2026, 3, 10));
+    EXPECT_EQ(monthStyle, form->OrvUICtrl1());
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_EQ(centre, screenCentre);
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <orvkit/calculators/OrvkitCalcForm.h>
 #include <orvkit/calculators/OrvkitProgCalcForm.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
+#include <orvkit/calendar/OrvkitCalEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
+#include <orvkit/calendar/OrvkitCalendar.h>
+#include <orvkit/calendar/OrvkitCalendarForm.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
@@ -36,6 +39,8 @@
 #include <orvkit/edits/OrvkitVectorEdit.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitSpeedBtn.h>
+#include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
+#include <orvkit/spin/OrvkitDurationSpinEdit.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -67,6 +72,24 @@ TControlClass Embedded(const char* name)
                 auto* window = new T(parent);
                 window->setWindowFlags(Qt::Widget);
                 return window;
+            }};
+}
+
+/// A calendar edit on a component that answers in place of its modal window, so that
+/// clicks and Alt+Down run the whole popup without waiting for a user.
+TControlClass CalEditOnComponent(const char* name)
+{
+    return {name, [](QWidget* parent) -> QWidget* {
+                auto* edit = new TOrvCalEdit(parent);
+                auto* calendar = new TOrvCalendar(edit);
+                const auto answer = [calendar](bool& result) {
+                    calendar->SetAsDateTime(calendar->AsDateTime() + 1);
+                    result = true;
+                };
+                calendar->OnExecute = [answer](QObject*, bool& result) { answer(result); };
+                calendar->OnExecutePos = [answer](QObject*, int32_t, int32_t, bool& result) { answer(result); };
+                edit->SetCalendarControl(calendar);
+                return edit;
             }};
 }
 
@@ -114,8 +137,15 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvIntSpinEdit>("TOrvIntSpinEdit"),
         Plain<TOrvPosSpinEdit>("TOrvPosSpinEdit"),
         Plain<TOrvFloatSpinEdit>("TOrvFloatSpinEdit"),
+        Plain<TOrvYearSpinEdit>("TOrvYearSpinEdit"),
+        Plain<TOrvMonthSpinEdit>("TOrvMonthSpinEdit"),
+        Plain<TOrvDOWSpinEdit>("TOrvDOWSpinEdit"),
+        Plain<TOrvDurationSpinEdit>("TOrvDurationSpinEdit"),
+        Plain<TOrvDateSpinEdit>("TOrvDateSpinEdit"),
         Plain<TOrvSpeedBtn>("TOrvSpeedBtn"),
         Plain<TOrvCalPanel>("TOrvCalPanel"),
+        CalEditOnComponent("TOrvCalEdit"),
+        Embedded<TOrvCalendarForm>("TOrvCalendarForm"),
         Plain<TOrvCheckBox>("TOrvCheckBox"),
         Plain<TOrvRadioBtn>("TOrvRadioBtn"),
         Plain<TOrvGroupBox>("TOrvGroupBox"),

@@ -11,6 +11,8 @@
 #include <orvkit/framework/OrvkitPlatform.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +68,17 @@ int main(int argc, char** argv)
     // Links clicked on go nowhere: no browser may start.
     int links = 0;
     orv::SetShellOpenHook([&links](const QString&) { return ++links > 0; });
+    // A modal window a control opens (a calendar edit without its component) is cancelled
+    // from its own event loop, as the message boxes are answered by the hook.
+    int windows = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&windows] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++windows;
+            dialog->reject();
+        }
+    });
+    closer.start(5);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintStepsOnDeath);
 #endif
@@ -96,7 +109,8 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("%d of %d classes survived %d steps each in %.1f s (%d message boxes answered, %d links caught)\n",
-                classes - failures, classes, steps, all.elapsed() / 1000.0, boxes, links);
+    std::printf("%d of %d classes survived %d steps each in %.1f s (%d message boxes answered, %d links caught, "
+                "%d windows cancelled)\n",
+                classes - failures, classes, steps, all.elapsed() / 1000.0, boxes, links, windows);
     return failures == 0 ? 0 : 1;
 }
