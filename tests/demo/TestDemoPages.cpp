@@ -244,7 +244,7 @@ TEST(DemoPages, CaptionsSitBesideTheirControlsAndFocusThem)
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->parentWidget(), control->parentWidget());
         EXPECT_EQ(label->buddy(), control);
-        EXPECT_EQ(label->AttachType(), row.side == csLeft ? elaLeft : elaTop);
+        EXPECT_EQ(label->AttachType(), row.side == csLeft || row.side == csLeftCentred ? elaLeft : elaTop);
         EXPECT_EQ(label->text().replace(QStringLiteral("&&"), QStringLiteral("&")), QString::fromUtf8(row.caption));
         EXPECT_TRUE(label->font().bold());
         EXPECT_EQ(label->font().pixelSize(), 12);
