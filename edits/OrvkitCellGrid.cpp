@@ -26,16 +26,6 @@ QString ErrorText(const std::exception& e)
 
 } // namespace
 
-void SetGridEditEnabled(TOrvCustomStartEdit& edit, bool value)
-{
-    if (value == edit.isEnabled())
-        return;
-    edit.setEnabled(value);
-    edit.setPalette(QPalette());
-    edit.SetColor(edit.Color());
-    edit.SetFontColor(edit.FontColor());
-}
-
 // ---- TOrvGridCell
 
 TOrvGridCell::TOrvGridCell(QWidget* parent, uint32_t rowEdit, uint32_t colEdit)
@@ -283,12 +273,12 @@ void TOrvCellGridEdit::ShowCell(TOrvGridCell& cell)
     const uint64_t col = uint64_t(fLeft) + cell.ColEdit();
     if (row >= fRows || col >= fCols) {
         cell.ShowNothing();
-        SetGridEditEnabled(cell, false);
+        cell.setEnabled(false);
         return;
     }
     // A focused cell the user is typing into keeps its text while it shows the same element.
     if (cell.Typed() && cell.ShowsElement() && cell.ElementRow() == row && cell.ElementCol() == col) {
-        SetGridEditEnabled(cell, fEnabled);
+        cell.setEnabled(fEnabled);
         return;
     }
     Extended value = 0;
@@ -299,7 +289,7 @@ void TOrvCellGridEdit::ShowCell(TOrvGridCell& cell)
         value = NAN;
     }
     cell.ShowElement(uint32_t(row), uint32_t(col), value, fNull);
-    SetGridEditEnabled(cell, fEnabled);
+    cell.setEnabled(fEnabled);
 }
 
 void TOrvCellGridEdit::Refresh()

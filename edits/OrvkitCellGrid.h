@@ -16,10 +16,6 @@ namespace orv {
 /// The origin of a matrix or vector edit moved, or a count changed: old and new value.
 using TOrvGridValueChangeEvent = std::function<void(QObject* sender, uint32_t oldValue, uint32_t newValue)>;
 
-/// Enables or disables an edit of a grid, and then has it take its colours afresh from
-/// the inherited palette: system colours resolve through the edit's own palette, which the
-/// disabled colours have overwritten.
-void SetGridEditEnabled(TOrvCustomStartEdit& edit, bool value);
 
 /// A cell of a matrix or vector edit: a float edit that remembers the element it shows
 /// and whether the user changed its text since, and hands its navigation keys and the

@@ -254,7 +254,7 @@ void TOrvLabelledVectorEdit::RefreshExtras()
         const uint64_t row = uint64_t(DisplayTopRow()) + i;
         if (row >= NoOfRows()) {
             edit->SetText(QCoreApplication::translate("OrvkitVectorEdit", "N/A"));
-            SetGridEditEnabled(*edit, false);
+            edit->setEnabled(false);
             continue;
         }
         QString label;
@@ -264,7 +264,7 @@ void TOrvLabelledVectorEdit::RefreshExtras()
             // A label the program cannot give shows as empty.
         }
         edit->SetText(label);
-        SetGridEditEnabled(*edit, Enabled());
+        edit->setEnabled(Enabled());
     }
 }
 

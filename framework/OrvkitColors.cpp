@@ -1,5 +1,8 @@
 #include <orvkit/framework/OrvkitColors.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -79,6 +82,13 @@ QColor ColorToQColor(TColor color, const QPalette& palette)
     if (IsSystemColor(color))
         return SystemColor(int(static_cast<uint32_t>(color) & 0xFFFFFFu), palette);
     return PlainColor(color);
+}
+
+QPalette InheritedPalette(const QWidget& widget)
+{
+    if (const QWidget* parent = widget.parentWidget(); parent && !widget.isWindow())
+        return parent->palette();
+    return QApplication::palette(&widget);
 }
 
 TColor ColorToRGB(TColor color, const QPalette& palette)

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 namespace orv {
 
 // System colours: 0xFF000000 plus the system colour index, resolved through a palette.
@@ -69,6 +71,10 @@ QColor SystemColor(int index, const QPalette& palette);
 /// they are (bits 24-31 other than a system colour's are ignored); clNone and clDefault,
 /// which have no colour of their own, paint transparent.
 QColor ColorToQColor(TColor color, const QPalette& palette);
+/// The palette a widget has without the colours set on it: its parent's, or the
+/// application's for a window. System colours resolve through it, so that a state
+/// colour written into the widget's own palette is never read back as clWindow.
+QPalette InheritedPalette(const QWidget& widget);
 /// The same as a plain 0x00BBGGRR value; clNone and clDefault stay as they are.
 TColor ColorToRGB(TColor color, const QPalette& palette);
 

@@ -96,7 +96,7 @@ public:
     {
         fFontColor = value;
         QPalette pal = this->palette();
-        pal.setColor(this->foregroundRole(), ColorToQColor(value, pal));
+        pal.setColor(this->foregroundRole(), ColorToQColor(value, InheritedPalette(*this)));
         this->setPalette(pal);
     }
     TFontStyles FontStyle() const { return FontStyleOf(this->font()); }
@@ -393,7 +393,7 @@ private:
     {
         fColor = value;
         QPalette pal = this->palette();
-        pal.setColor(this->backgroundRole(), ColorToQColor(value, pal));
+        pal.setColor(this->backgroundRole(), ColorToQColor(value, InheritedPalette(*this)));
         this->setPalette(pal);
     }
 

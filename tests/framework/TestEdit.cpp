@@ -457,6 +457,21 @@ TEST_F(EditFixture, RenderedBackgroundFollowsTheState)
     EXPECT_EQ(BackgroundPixel(e), rgb(0x00999999)) << "disabled beats all";
 }
 
+TEST_F(EditFixture, SystemColoursComeBackAfterAnotherStateOverwroteThem)
+{
+    // The default colours are system colours; a state's colour must not stay in the
+    // palette they are resolved through.
+    TOrvkitEdit& e = *edits[1];
+    const QColor before = BackgroundPixel(e);
+    e.setEnabled(false);
+    EXPECT_NE(BackgroundPixel(e), before);
+    e.setEnabled(true);
+    EXPECT_EQ(BackgroundPixel(e), before);
+    e.SetReadOnly(true);
+    e.SetReadOnly(false);
+    EXPECT_EQ(BackgroundPixel(e), before);
+}
+
 TEST_F(EditFixture, DefaultSetShowsNeitherFocusNorHot)
 {
     TOrvkitEdit& e = *edits[1];
