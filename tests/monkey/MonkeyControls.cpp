@@ -5,8 +5,10 @@
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
+#include <orvkit/controls/OrvkitColorComboBox.h>
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
+#include <orvkit/controls/OrvkitFontComboBox.h>
 #include <orvkit/controls/OrvkitStateComboBox.h>
 #include <orvkit/controls/OrvkitTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
@@ -99,6 +101,8 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvTZComboBox>("TOrvTZComboBox"),
         Plain<TOrvTimeComboBox>("TOrvTimeComboBox"),
         Plain<TOrvStateComboBox>("TOrvStateComboBox"),
+        Plain<TOrvColorComboBox>("TOrvColorComboBox"),
+        Plain<TOrvFontComboBox>("TOrvFontComboBox"),
         Plain<TOrvExpressEdit>("TOrvExpressEdit"),
         Plain<TOrvMathLabel>("TOrvMathLabel"),
         Plain<TOrvMemo>("TOrvMemo"),
