@@ -1,10 +1,13 @@
 #include <orvkit/controls/OrvkitFontComboBox.h>
 
+#include <QStringListModel>
+
 namespace orv {
 
 TOrvFontComboBox::TOrvFontComboBox(QWidget* parent)
     : TOrvPickerComboBox(parent), fFonts(std::make_unique<TOrvFontListObject>(*this))
 {
+    setModel(new QStringListModel(this));
     SetItemHeight(17);
 }
 

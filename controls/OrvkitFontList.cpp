@@ -121,23 +121,28 @@ QStringList FontListNames(const TOrvFontList& screen, const TOrvFontList& printe
                           TOrvFontTypes types, TOrvFontPitches pitches)
 {
     QStringList names;
-    QSet<QString> folded;
-    const auto append = [&](const TOrvFontList& list) {
-        for (int i = 0; i < list.Count(); ++i) {
-            const TOrvFontItem& font = *list.Item(i);
+    if (devices.testFlag(edScreen)) {
+        // The screen's names are unique already.
+        names.reserve(screen.Count());
+        for (int i = 0; i < screen.Count(); ++i)
+            if (Passes(*screen.Item(i), types, pitches))
+                names.append(screen.Item(i)->FontName());
+    }
+    if (devices.testFlag(edPrinter) && printer.Count() > 0) {
+        QSet<QString> listed;
+        for (const QString& name : std::as_const(names))
+            listed.insert(name.toCaseFolded());
+        for (int i = 0; i < printer.Count(); ++i) {
+            const TOrvFontItem& font = *printer.Item(i);
             if (!Passes(font, types, pitches))
                 continue;
             const QString key = font.FontName().toCaseFolded();
-            if (folded.contains(key))
+            if (listed.contains(key))
                 continue;
-            folded.insert(key);
+            listed.insert(key);
             names.append(font.FontName());
         }
-    };
-    if (devices.testFlag(edScreen))
-        append(screen);
-    if (devices.testFlag(edPrinter))
-        append(printer);
+    }
     names.sort(Qt::CaseInsensitive);
     return names;
 }

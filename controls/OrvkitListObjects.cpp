@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QStringListModel>
 
 namespace orv {
 
@@ -130,9 +131,15 @@ void TOrvColorListObject::StyleItemText(int index, TOrvListItemPaint& item) cons
 
 void TOrvFontListObject::PopulateComboBox()
 {
+    QStringList names = FontListNames(ScreenFonts(), PrinterFonts(), fDevices, fFontTypes, fFontPitches);
     QComboBox& items = Items();
+    // Names alone need no item objects: a string list model takes them in one reset.
+    if (auto* model = qobject_cast<QStringListModel*>(items.model())) {
+        model->setStringList(std::move(names));
+        return;
+    }
     items.clear();
-    items.addItems(FontListNames(ScreenFonts(), PrinterFonts(), fDevices, fFontTypes, fFontPitches));
+    items.addItems(names);
 }
 
 QFont TOrvFontListObject::ItemFont(int index, const QFont& textFont) const
