@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QStyle>
 #include <QStringListModel>
 
 namespace orv {
@@ -45,13 +46,27 @@ void TOrvGenListObject::SetShowBox(bool value)
         fShowBoxWidth = value ? kDefaultBoxWidth : 0;
 }
 
-QRect TOrvGenListObject::BoxRect(const QRect& item, bool toEdge) const
+QRect TOrvGenListObject::Placed(const TOrvListItemPaint& item, const QRect& fromLeft)
 {
-    const int left = item.left();
-    const int bottom = item.bottom() + 1;
+    return item.RightToLeft ? QStyle::visualRect(Qt::RightToLeft, item.Rect, fromLeft) : fromLeft;
+}
+
+QRect TOrvGenListObject::BoxRect(const TOrvListItemPaint& item, bool toEdge) const
+{
+    const QRect& r = item.Rect;
+    const int left = r.left();
+    const int bottom = r.bottom() + 1;
     if (fShowBoxBorder)
-        return Edges(left + 2, item.top() + 2, left + fShowBoxWidth - 1, bottom - 2);
-    return Edges(left + 1, item.top() + 1, left + fShowBoxWidth - (toEdge ? 0 : 1), bottom - 1);
+        return Placed(item, Edges(left + 2, r.top() + 2, left + fShowBoxWidth - 1, bottom - 2));
+    return Placed(item, Edges(left + 1, r.top() + 1, left + fShowBoxWidth - (toEdge ? 0 : 1), bottom - 1));
+}
+
+void TOrvGenListObject::SkipBox(TOrvListItemPaint& item) const
+{
+    if (item.RightToLeft)
+        item.Rect.setRight(item.Rect.right() - fShowBoxWidth);
+    else
+        item.Rect.setLeft(item.Rect.left() + fShowBoxWidth);
 }
 
 void TOrvGenListObject::DrawBoxOutLine(QPainter& canvas, const TOrvListItemPaint& item) const
@@ -60,7 +75,7 @@ void TOrvGenListObject::DrawBoxOutLine(QPainter& canvas, const TOrvListItemPaint
         return;
     const QColor pen = ColorToQColor(item.Selected ? clWindow : clWindowText, item.Palette);
     const QRect& r = item.Rect;
-    FrameRect(canvas, Edges(r.left() + 1, r.top() + 1, r.left() + fShowBoxWidth, r.bottom()), pen);
+    FrameRect(canvas, Placed(item, Edges(r.left() + 1, r.top() + 1, r.left() + fShowBoxWidth, r.bottom())), pen);
 }
 
 // ---- TOrvColorListObject
@@ -113,8 +128,8 @@ void TOrvColorListObject::DrawBox(QPainter& canvas, int index, TOrvListItemPaint
     DrawBoxOutLine(canvas, item);
     if (ShowBox()) {
         if (opaque)
-            FillRect(canvas, BoxRect(item.Rect, false), color);
-        item.Rect.setLeft(item.Rect.left() + ShowBoxWidth());
+            FillRect(canvas, BoxRect(item, false), color);
+        SkipBox(item);
     }
     if (ShowStyledText())
         StyleItemText(index, item);
@@ -156,13 +171,13 @@ void TOrvFontListObject::DrawBox(QPainter& canvas, int index, TOrvListItemPaint&
     DrawBoxOutLine(canvas, item);
     {
         const TOrvPainterState kept(canvas);
-        const QRect box = BoxRect(item.Rect, true);
+        const QRect box = BoxRect(item, true);
         canvas.setClipRect(box, Qt::IntersectClip);
         canvas.setFont(ItemFont(index, item.TextFont));
         canvas.setPen(item.TextColor);
         canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, fFontSample);
     }
-    item.Rect.setLeft(item.Rect.left() + ShowBoxWidth());
+    SkipBox(item);
     if (ShowStyledText())
         StyleItemText(index, item);
 }

@@ -35,6 +35,8 @@ struct TOrvListItemPaint {
     QColor TextColor;
     QFont TextFont;
     bool Selected = false;
+    /// The box on the right, the text left of it.
+    bool RightToLeft = false;
     /// Resolves system colours.
     QPalette Palette;
 };
@@ -72,7 +74,11 @@ protected:
     /// The text's colour and font with ShowStyledText on.
     virtual void StyleItemText(int index, TOrvListItemPaint& item) const = 0;
     /// The box inside the item: within the outline when there is one.
-    QRect BoxRect(const QRect& item, bool toEdge) const;
+    QRect BoxRect(const TOrvListItemPaint& item, bool toEdge) const;
+    /// A place measured from the item's left edge, mirrored for right-to-left items.
+    static QRect Placed(const TOrvListItemPaint& item, const QRect& fromLeft);
+    /// Moves the text's place past the box.
+    void SkipBox(TOrvListItemPaint& item) const;
     QComboBox& Items() const { return fItems; }
 
 private:

@@ -112,6 +112,7 @@ bool TOrvPickerComboBox::PaintListItem(QPainter& canvas, const QStyleOptionViewI
 void TOrvPickerComboBox::PaintItem(QPainter& canvas, int index, TOrvListItemPaint& item) const
 {
     const QColor plain = item.TextColor;
+    item.RightToLeft = layoutDirection() == Qt::RightToLeft;
     ListObject().DrawBox(canvas, index, item);
     if (OnDrawItem) {
         OnDrawItem(const_cast<TOrvPickerComboBox*>(this), index, canvas, item.Rect, item.Selected);
@@ -124,8 +125,10 @@ void TOrvPickerComboBox::PaintItem(QPainter& canvas, int index, TOrvListItemPain
     const TOrvPainterState kept(canvas);
     canvas.setFont(item.TextFont);
     canvas.setPen(text);
-    const QRect place = item.Rect.adjusted(kTextIndent, 0, 0, 0);
+    const QRect place = item.RightToLeft ? item.Rect.adjusted(0, 0, -kTextIndent, 0)
+                                         : item.Rect.adjusted(kTextIndent, 0, 0, 0);
     const QString shown = canvas.fontMetrics().elidedText(itemText(index), Qt::ElideRight, std::max(place.width(), 0));
+    canvas.setLayoutDirection(layoutDirection());
     canvas.drawText(place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 

@@ -213,17 +213,29 @@ QImage Shot(QWidget& w)
     return w.grab().toImage();
 }
 
+/// Whether a pixel of row y between x0 and x1 has the colour.
+bool Holds(const QImage& image, int y, int x0, int x1, const QColor& color)
+{
+    for (int x = x0; x < x1; ++x)
+        if (image.pixelColor(x, y) == color)
+            return true;
+    return false;
+}
+
 TEST_F(ColorCombo, TheClosedBoxShowsTheColourInItsOutlinedBox)
 {
     combo->resize(200, 30);
     combo->SetSelectColor(0x000000FF);
     const QImage image = Shot(*combo);
     const int mid = image.height() / 2;
-    // Inside the box, left of the text.
-    bool red = false;
-    for (int x = 4; x < 40 && !red; ++x)
-        red = image.pixelColor(x, mid) == QColor(255, 0, 0);
-    EXPECT_TRUE(red);
+    const QColor red(255, 0, 0);
+    // Inside the box, left of the text; on the right for a right-to-left layout.
+    EXPECT_TRUE(Holds(image, mid, 4, 40, red));
+    combo->setLayoutDirection(Qt::RightToLeft);
+    const QImage mirrored = Shot(*combo);
+    EXPECT_FALSE(Holds(mirrored, mid, 0, 100, red));
+    EXPECT_TRUE(Holds(mirrored, mid, 100, mirrored.width(), red));
+    combo->setLayoutDirection(Qt::LeftToRight);
     combo->SetShowBox(false);
     const QImage plain = Shot(*combo);
     for (int x = 0; x < plain.width(); ++x)
