@@ -50,6 +50,8 @@ public:
     {
         QStyleOptionViewItem opt(option);
         fCombo.DrawItem(opt, index.row());
+        if (fCombo.PaintListItem(*painter, opt, index.row()))
+            return;
         const TOrvComboStyle style = fCombo.Style();
         if ((style == csOwnerDrawFixed || style == csOwnerDrawVariable) && fCombo.OnDrawItem) {
             fCombo.OnDrawItem(&fCombo, index.row(), *painter, opt.rect, opt.state & QStyle::State_Selected);

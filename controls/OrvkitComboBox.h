@@ -59,7 +59,7 @@ class TOrvCustomComboBox : public TOrvWinControlT<QComboBox>, public IOrvUIClien
     Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom STORED false)
     Q_PROPERTY(bool ItemIndexChange READ ItemIndexChange WRITE SetItemIndexChange)
     Q_PROPERTY(orv::ComboBoxEnums::TEditCharCase CharCase READ CharCase WRITE SetCharCase)
-    Q_PROPERTY(orv::TOrvComboStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(orv::ColorSetEnums::TOrvComboStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex NOTIFY itemIndexChanged USER true)
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -215,6 +215,15 @@ protected:
     virtual void InitItems();
     /// Takes the value from the selection after a change; nothing here.
     virtual void SelectionTaken() {}
+    /// Paints item `index` of the open list completely, after DrawItem has set the
+    /// option's colours; false leaves the item to the usual drawing.
+    virtual bool PaintListItem(QPainter& canvas, const QStyleOptionViewItem& option, int index) const
+    {
+        Q_UNUSED(canvas);
+        Q_UNUSED(option);
+        Q_UNUSED(index);
+        return false;
+    }
 
     /// Resolves the colours for the current state and applies them.
     void UpdateColors(bool invalidate);

@@ -5,6 +5,7 @@
 
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
+#include <orvkit/controls/OrvkitFontComboBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
 #include <orvkit/controls/OrvkitStateComboBox.h>
 #include <orvkit/controls/OrvkitTimeComboBox.h>
@@ -98,6 +99,13 @@ void AddStateCombo(QWidget& page, const TDemoShared& shared)
     };
 }
 
+void AddFontCombo(QWidget& page, const TDemoShared& shared)
+{
+    auto* fonts = AddCombo<TOrvFontComboBox>(page, shared, "OrvFontComboBox1", {111, 240, 276, 26}, "Font Combo:");
+    fonts->SetFontSample(QStringLiteral("AaBb"));
+    fonts->SetItemHeight(20);
+}
+
 } // namespace
 
 void BuildComboBoxesPage(QWidget& page, const TDemoShared& shared)
@@ -109,6 +117,7 @@ void BuildComboBoxesPage(QWidget& page, const TDemoShared& shared)
     AddToggleSize(page, *fsCombo, "Toggle2Btn", {307, 293, 81, 27});
     AddDateTimeCombos(page, shared);
     AddStateCombo(page, shared);
+    AddFontCombo(page, shared);
 }
 
 } // namespace orv

@@ -1,6 +1,8 @@
 #include "support/EnumProperties.h"
 
 #include <orvkit/controls/OrvkitCheckBox.h>
+#include <orvkit/controls/OrvkitColorComboBox.h>
+#include <orvkit/controls/OrvkitFontComboBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
 #include <orvkit/controls/OrvkitTimeStatus.h>
 #include <orvkit/controls/OrvkitUrlLabel.h>
@@ -29,6 +31,13 @@ TEST(ControlEnumProperties, ReadAndWriteByKeyName)
     EXPECT_EQ(checks.CheckStyle(), ecsCross);
     TOrvRadioGroup radios;
     ExpectEnumPropertiesByKey(radios, {});
+    TOrvFontComboBox fonts;
+    ExpectEnumPropertiesByKey(fonts, {{"Devices", "edPrinter"}, {"FontPitches", "efpFixed"},
+                                      {"FontTypes", "eftTrueType"}, {"Style", "csDropDownList"}});
+    EXPECT_EQ(fonts.Devices(), edPrinter);
+    EXPECT_EQ(fonts.FontPitches(), TOrvFontPitches(efpFixed));
+    TOrvColorComboBox colors;
+    ExpectEnumPropertiesByKey(colors, {{"Style", "csOwnerDrawFixed"}});
 }
 
 TEST(ControlEnumProperties, LabelsReadAndWriteByKeyName)

@@ -4,6 +4,7 @@
 #include <orvkit/calendar/OrvkitCalendarForm.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
+#include <orvkit/controls/OrvkitFontComboBox.h>
 #include <orvkit/controls/OrvkitGroupCtrls.h>
 #include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/controls/OrvkitLine.h>
@@ -170,6 +171,7 @@ const TPlacedControl kPlaced[] = {
     {"ComboBoxes", "OrvDOWComboBox1", {105, 97, 135, 22}, "Tuesday", "Day of Week:", csLeft},
     {"ComboBoxes", "OrvTimeComboBox1", {105, 172, 103, 22}, "14:30", "Time Combo:", csLeft},
     {"ComboBoxes", "OrvStateComboBox1", {105, 205, 173, 22}, "Unknown", "State Combo:", csLeft},
+    {"ComboBoxes", "OrvFontComboBox1", {111, 240, 276, 26}, "", "Font Combo:", csLeft},
     {"ComboBoxes", "DisplayRG", {285, 65, 265, 44}, "", nullptr, csNone},
     {"ComboBoxes", "StateRG", {291, 201, 265, 28}, "", nullptr, csNone},
     {"SpinEdits", "LeftSE", {156, 38, 94, 22}, "25", "Left", csAbove},
@@ -399,7 +401,8 @@ const struct {
     {"OrvCheckBox7", false, true},     {"OrvCheckBox8", false, true},     {"OrvCheckGroup2", true, true},
     {"Combo1", false, true},           {"Combo2", false, true},           {"FSCombo", false, true},
     {"OrvMonthComboBox1", false, true}, {"OrvDOWComboBox1", false, true}, {"OrvTZComboBox1", false, true},
-    {"OrvTimeComboBox1", false, true}, {"OrvStateComboBox1", false, true}, {"DisplayRG", true, false},
+    {"OrvTimeComboBox1", false, true}, {"OrvStateComboBox1", false, true}, {"OrvFontComboBox1", false, true},
+    {"DisplayRG", true, false},
     {"StateRG", true, false},          {"OrvExpressEdit1", false, true},  {"OrvExpressEdit2", false, false},
     {"OrvExpressEdit3", false, true},  {"OrvListBox1", false, true},      {"OrvMemo1", false, true},
     {"OrvComplexEdit1", false, true},  {"OrvLabelledVectorEdit1", false, true}, {"OrvMatrixEdit1", false, true},
@@ -638,6 +641,11 @@ TEST(DemoPages, TheComboBoxesPageRadioGroupsSwitchTheirCombos)
     EXPECT_TRUE(zone->UseLocal());
     EXPECT_EQ(zone->currentText(), zone->DisplayName());
     EXPECT_EQ(month->DropDownCount(), 12);
+    auto* fonts = form->findChild<TOrvFontComboBox*>(QStringLiteral("OrvFontComboBox1"));
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->FontSample(), QStringLiteral("AaBb"));
+    EXPECT_EQ(fonts->ItemHeight(), 20);
+    EXPECT_GT(fonts->count(), 0);
 
     QTest::mouseClick(display->ItemControl(0), Qt::LeftButton);
     EXPECT_EQ(month->MonthFormat(), emfNumeric);

@@ -8,8 +8,10 @@
 #include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/calendar/OrvkitCalendarForm.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
+#include <orvkit/controls/OrvkitColorComboBox.h>
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
+#include <orvkit/controls/OrvkitFontComboBox.h>
 #include <orvkit/controls/OrvkitStateComboBox.h>
 #include <orvkit/controls/OrvkitTimeComboBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
@@ -157,6 +159,8 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvTZComboBox>("TOrvTZComboBox"),
         Plain<TOrvTimeComboBox>("TOrvTimeComboBox"),
         Plain<TOrvStateComboBox>("TOrvStateComboBox"),
+        Plain<TOrvColorComboBox>("TOrvColorComboBox"),
+        Plain<TOrvFontComboBox>("TOrvFontComboBox"),
         Plain<TOrvExpressEdit>("TOrvExpressEdit"),
         Plain<TOrvMathLabel>("TOrvMathLabel"),
         Plain<TOrvMemo>("TOrvMemo"),

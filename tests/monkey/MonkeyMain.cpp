@@ -6,6 +6,7 @@
 #include "MonkeyControls.h"
 #include "MonkeyDriver.h"
 
+#include <orvkit/controls/OrvkitColorComboBox.h>
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitPlatform.h>
@@ -79,6 +80,12 @@ int main(int argc, char** argv)
         }
     });
     closer.start(5);
+    // The colour dialog is answered at once, alternately cancelled and with a colour.
+    int dialogs = 0;
+    orv::SetColorDialogHook([&dialogs](QWidget*, orv::TColor& color, QStringList&) {
+        color = orv::TColor(uint32_t(dialogs) * 0x10203u & 0xFFFFFFu);
+        return ++dialogs % 2 == 0;
+    });
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(PrintStepsOnDeath);
 #endif
