@@ -1,5 +1,7 @@
 #include "ControlsMain.h"
 
+#include "About.h"
+
 #include "CalculatorsPage.h"
 #include "CalcPopups.h"
 #include "CalendarsPage.h"
@@ -10,7 +12,12 @@
 #include "OtherEditsPage.h"
 #include "SpinEditsPage.h"
 
+#include <orvkit/controls/OrvkitCheckBox.h>
+#include <orvkit/controls/OrvkitColorComboBox.h>
+#include <orvkit/controls/OrvkitTimeStatus.h>
+
 #include <QDateTime>
+#include <QPushButton>
 #include <QFrame>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -74,7 +81,8 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     layout->addWidget(fPanel1);
 
     CreateComponents();
-    const TDemoShared shared{*fOrvUICtrl1, *fGrpUICtrl, *fOrvStateCtrl1};
+    fBottom = BuildBottomPanel(*fPanel1, *fOrvUICtrl1);
+    const TDemoShared shared{*fOrvUICtrl1, *fGrpUICtrl, *fOrvStateCtrl1, *fLineUICtrl};
     const TEditsPage editsPage = BuildEditsPage(*edits, shared);
     const TOtherEditsPage otherEditsPage = BuildOtherEditsPage(*otherEdits, shared);
     BuildComboBoxesPage(*comboBoxes, shared);
@@ -117,6 +125,15 @@ void TForm1::CreateComponents()
     SetSharedStyle(*fGrpUICtrl->ColorSet());
     fGrpUICtrl->ColorSet()->SetGroupFrameStyle(egfsRound);
 
+    fLineUICtrl = new TOrvUICtrl(this);
+    fLineUICtrl->setObjectName(QStringLiteral("LineUICtrl"));
+    fLineUICtrl->SetNullStr(QStringLiteral("<empty>"));
+    TOrvCompleteColorSet& line = *fLineUICtrl->ColorSet();
+    SetSharedStyle(line);
+    line.SetLineEdit(true);
+    line.SetRWColor(clBtnFace);
+    line.SetROColor(clBtnFace);
+
     // Wired after the stored styles are in place, as loading a layout fires no handler.
     fOrvUICtrl1->OnColorSetChange = [this](QObject*) { OrvUICtrl1ColorSetChange(); };
 }
@@ -128,13 +145,54 @@ void TForm1::FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdi
     set.SetFocusColor(0x0080FFFF);
     set.SetHotColor(0x00FFFF00);
     set.SetROColor(0x00FFFFF0);
+    MirrorStateIntoPanel();
+    WireBottomPanel();
     // The vector and the matrix take their random numbers first, then the edits.
     PrepareOtherEditsPage(otherEdits, random);
     PrepareEditsPage(edits, random);
+    fBottom.OrvTimerLabel1->StartTimer();
+}
+
+void TForm1::MirrorStateIntoPanel()
+{
+    const TOrvCompleteColorSet& set = *fOrvUICtrl1->ColorSet();
+    fBottom.FlatCB->SetChecked(set.Flat());
+    fBottom.HotCB->SetChecked(set.HotTracking());
+    fBottom.ROCB->SetChecked(fOrvStateCtrl1->ReadOnly());
+    fBottom.DisabledCB->SetChecked(!fOrvStateCtrl1->Enabled());
+    fBottom.ROCCB->SetSelectColor(set.ROColor());
+    fBottom.HotCCB->SetSelectColor(set.HotColor());
+    fBottom.FocusCCB->SetSelectColor(set.FocusColor());
+}
+
+void TForm1::WireBottomPanel()
+{
+    fBottom.FlatCB->OnClick = [this](QObject*) { SetControlsFlat(fBottom.FlatCB->Checked()); };
+    fBottom.HotCB->OnClick = [this](QObject*) { SetControlsHotTracking(fBottom.HotCB->Checked()); };
+    fBottom.ROCB->OnClick = [this](QObject*) { SetControlsReadOnly(fBottom.ROCB->Checked()); };
+    fBottom.DisabledCB->OnClick = [this](QObject*) { SetControlsDisabled(fBottom.DisabledCB->Checked()); };
+    fBottom.ROCCB->OnChange = [this](QObject*) { SetControlsROColor(fBottom.ROCCB->SelectColor()); };
+    fBottom.FocusCCB->OnChange = [this](QObject*) { SetControlsFocusColor(fBottom.FocusCCB->SelectColor()); };
+    fBottom.HotCCB->OnChange = [this](QObject*) { SetControlsHotColor(fBottom.HotCCB->SelectColor()); };
+    connect(fBottom.AboutBtn, &QPushButton::clicked, this, &TForm1::AboutBtnClick);
+}
+
+void TForm1::AboutBtnClick()
+{
+    TAboutForm about(this);
+    about.exec();
 }
 
 void TForm1::OrvUICtrl1ColorSetChange()
 {
+    TOrvCompleteColorSet& line = *fLineUICtrl->ColorSet();
+    line.BeginUpdate();
+    line.Assign(*fOrvUICtrl1->ColorSet());
+    line.SetLineEdit(true);
+    line.SetRWColor(clBtnFace);
+    line.SetROColor(clBtnFace);
+    line.EndUpdate();
+
     TOrvCompleteColorSet& group = *fGrpUICtrl->ColorSet();
     group.BeginUpdate();
     group.Assign(*fOrvUICtrl1->ColorSet());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <orvkit/demo/BottomPanel.h>
 #include <orvkit/demo/DemoPage.h>
 
 #include <QWidget>
@@ -27,8 +28,14 @@ public:
     TOrvUICtrl* OrvUICtrl1() const { return fOrvUICtrl1; }
     /// The style of the groups and of the edits that go with them; follows OrvUICtrl1.
     TOrvUICtrl* GrpUICtrl() const { return fGrpUICtrl; }
+    /// The style of the line-mode edit and spin edit; follows OrvUICtrl1.
+    TOrvUICtrl* LineUICtrl() const { return fLineUICtrl; }
     /// Switches the value controls of the pages.
     TOrvStateCtrl* OrvStateCtrl1() const { return fOrvStateCtrl1; }
+    const TBottomPanel& BottomPanel() const { return fBottom; }
+
+    /// Shows the About window modally and frees it afterwards.
+    void AboutBtnClick();
 
     // What the bottom panel's switches and colour pickers do to every control at once.
     void SetControlsFlat(bool value);
@@ -50,12 +57,17 @@ private:
     /// Carries a change of OrvUICtrl1's set over to GrpUICtrl, which keeps its own
     /// plain item captions and round frames.
     void OrvUICtrl1ColorSetChange();
+    void WireBottomPanel();
+    /// Ticks the switches and picks the colours that match the styles in force.
+    void MirrorStateIntoPanel();
 
     QTabWidget* fPC = nullptr;
     QFrame* fPanel1 = nullptr;
     TOrvUICtrl* fOrvUICtrl1 = nullptr;
     TOrvUICtrl* fGrpUICtrl = nullptr;
+    TOrvUICtrl* fLineUICtrl = nullptr;
     TOrvStateCtrl* fOrvStateCtrl1 = nullptr;
+    TBottomPanel fBottom;
 };
 
 } // namespace orv

@@ -15,6 +15,8 @@ struct TDemoShared {
     TOrvUICtrl& OrvUICtrl1;
     TOrvUICtrl& GrpUICtrl;
     TOrvStateCtrl& OrvStateCtrl1;
+    /// The style of the line-mode edit and spin edit; follows OrvUICtrl1.
+    TOrvUICtrl& LineUICtrl;
 };
 
 /// A uniform random number in [0, 1).

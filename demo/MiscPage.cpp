@@ -1,5 +1,6 @@
 #include "MiscPage.h"
 
+#include "About.h"
 #include "DemoLabels.h"
 
 #include <orvkit/controls/OrvkitLine.h>
@@ -40,7 +41,7 @@ void AddListAndMemo(QWidget& page, const TDemoShared& shared)
                                &shared.OrvStateCtrl1);
     memo->SetAutoSelect(false);
     memo->SetScrollBars(ssVertical);
-    memo->SetText(AboutText(QCoreApplication::applicationDirPath()));
+    memo->SetText(ReadAboutText(QCoreApplication::applicationDirPath()).value_or(QString()));
     AttachCaption(*memo, Tr("Orv Memo"), edcAbove);
 }
 
@@ -86,14 +87,6 @@ void AddLines(QWidget& page)
 }
 
 } // namespace
-
-QString AboutText(const QString& folder)
-{
-    QFile file(QDir(folder).filePath(QStringLiteral("About.Txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
 
 void BuildMiscPage(QWidget& page, const TDemoShared& shared)
 {

@@ -6,9 +6,6 @@
 
 namespace orv {
 
-/// The text of "About.Txt" in `folder` (the name exactly so); empty when there is none.
-QString AboutText(const QString& folder);
-
 /// Fills the "Miscellaneous" page: the list box and the memo (with "About.Txt" from the
 /// program's folder, items of the state control), the two math labels and the lines.
 void BuildMiscPage(QWidget& page, const TDemoShared& shared);

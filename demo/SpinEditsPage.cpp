@@ -85,9 +85,8 @@ void AddNameSpins(QWidget& page, const TDemoShared& shared)
     dow->SetDOWFormat(edfLongDOW);
     AttachCaption(*dow, Tr("DOW SpinEdit:"));
 
-    // A line-mode look of its own: the shared line-mode style is not on the window yet.
-    auto* line = PlaceControl<TOrvDOWSpinEdit>(page, "LineSpinEdit", {156, 242, 125, 22});
-    shared.OrvStateCtrl1.Controls().Add(line);
+    auto* line = AttachControl(PlaceControl<TOrvDOWSpinEdit>(page, "LineSpinEdit", {156, 242, 125, 22}),
+                               shared.LineUICtrl, &shared.OrvStateCtrl1);
     TOrvEditColorSet& lineSet = *line->ColorSet();
     lineSet.SetFlat(true);
     lineSet.SetLineEdit(true);

@@ -3,6 +3,8 @@
 
 #include "ControlsMain.h"
 
+#include <orvkit/controls/OrvkitFontList.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -13,6 +15,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QObject::tr("Orvkit Controls Demo"));
     QApplication::setApplicationName(QStringLiteral("OrvControls"));
+    // The task-bar switch and the automatic popup mode have no counterpart here: Qt puts a
+    // top-level window on the task bar and keeps a modal window above its parent itself.
+    orv::ScreenFonts();
+    orv::PrinterFonts();
 
     orv::TForm1 form;
     // Centred on the screen.

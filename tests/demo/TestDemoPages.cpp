@@ -14,6 +14,7 @@
 #include <orvkit/core/OrvkitConvert.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
+#include <orvkit/demo/About.h>
 #include <orvkit/demo/ControlsMain.h>
 #include <orvkit/demo/MiscPage.h>
 #include <orvkit/edits/OrvkitDMSEdit.h>
@@ -464,10 +465,9 @@ TEST(DemoPages, ControlsAreAttachedToTheirUIControlsAndTheStateControl)
         if (row.stateItem)
             expected.insert(control);
     }
-    // The line-mode spin edit styles itself until the window has a line-mode style.
     QWidget* line = Control(*form, "LineSpinEdit");
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(UICtrlOf(*line), nullptr);
+    EXPECT_EQ(UICtrlOf(*line), form->LineUICtrl());
     expected.insert(line);
     EXPECT_EQ(items, expected);
     EXPECT_EQ(UICtrlOf(*Control(*form, "OrvCalPanel1")), nullptr);
@@ -711,18 +711,18 @@ TEST(DemoPages, AboutTxtIsReadByItsExactName)
 {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(AboutText(dir.path()), QString());
+    EXPECT_FALSE(ReadAboutText(dir.path()));
     auto write = [&](const char* name, const char* text) {
         QFile file(dir.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
     write("about.txt", "wrong name");
-    EXPECT_EQ(AboutText(dir.path()), QString());
+    EXPECT_FALSE(ReadAboutText(dir.path()));
     write("About.Txt", "first line\nsecond line\n");
-    EXPECT_EQ(AboutText(dir.path()), QStringLiteral("first line\nsecond line\n"));
+    EXPECT_EQ(ReadAboutText(dir.path()), QStringLiteral("first line\nsecond line\n"));
     // The program's own copy ships beside it.
-    EXPECT_TRUE(AboutText(QStringLiteral(ORVKIT_DEMO_DIR)).contains(QLatin1String("Orvkit")));
+    EXPECT_TRUE(ReadAboutText(QStringLiteral(ORVKIT_DEMO_DIR)).value_or(QString()).contains(QLatin1String("Orvkit")));
 }
 
 TEST(DemoPages, EvaluateCopiesTheExpressionIntoTheResult)
