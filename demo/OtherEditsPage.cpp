@@ -1,12 +1,14 @@
 #include "OtherEditsPage.h"
 
 #include "DemoLabels.h"
+#include "DemoWidgets.h"
 
+#include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitMatrixEdit.h>
 #include <orvkit/edits/OrvkitVectorEdit.h>
+#include <orvkit/framework/OrvkitEdit.h>
 
 #include <QCoreApplication>
-#include <QLabel>
 
 namespace orv {
 
@@ -17,11 +19,53 @@ QString Tr(const char* text)
     return QCoreApplication::translate("OtherEditsPage", text);
 }
 
+TOrvFloatEdit* AddAlignedEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place,
+                              TAlignment alignment, const char* caption)
+{
+    auto* edit = AttachControl(PlaceControl<TOrvFloatEdit>(page, name, place), shared.OrvUICtrl1,
+                               &shared.OrvStateCtrl1);
+    edit->SetAlignment(alignment);
+    edit->SetStoreValue(false);
+    edit->SetThousandSeparators(essExit);
+    edit->ColorSet().SetHotSpecialColor(clBlack);
+    AttachCaption(*edit, Tr(caption), edcAboveCentred);
+    return edit;
+}
+
+void AddPlainEdits(QWidget& page, const TDemoShared& shared)
+{
+    auto* line = AttachControl(PlaceControl<TOrvkitEdit>(page, "LineEdit1", {118, 64, 131, 22}), shared.LineUICtrl,
+                               &shared.OrvStateCtrl1);
+    TOrvEditColorSet& lineSet = line->ColorSet();
+    lineSet.SetFlat(true);
+    lineSet.SetLineEdit(true);
+    lineSet.SetBorderColor(clNone);
+    lineSet.SetRWColor(clNone);
+    line->Redraw();
+    line->SetText(Tr("Just an Edit Box"));
+    AttachCaption(*line, Tr("Line Edit Mode:"));
+
+    auto* sized = AttachControl(PlaceControl<TOrvkitEdit>(page, "FSEdit1", {118, 112, 131, 23}), shared.OrvUICtrl1,
+                                &shared.OrvStateCtrl1);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    sized->setFont(font);
+    sized->SetText(Tr("Toggle Font Size"));
+    AttachCaption(*sized, Tr("Change Font Size:"));
+    AddToggleSize(page, *sized, "Toggle1Btn", {285, 108, 81, 27});
+}
+
 } // namespace
 
 TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
 {
     TOtherEditsPage edits;
+    AddFreeLabel(page, Tr("Alignment:"), {40, 31}, 12, true);
+    edits.LeftEdit = AddAlignedEdit(page, shared, "LeftEdit", {118, 27, 130, 22}, taLeftJustify, "Left");
+    edits.CenterEdit = AddAlignedEdit(page, shared, "CenterEdit", {258, 27, 130, 22}, taCenter, "Centre");
+    edits.RightEdit = AddAlignedEdit(page, shared, "RightEdit", {404, 27, 129, 22}, taRightJustify, "Right");
+    AddPlainEdits(page, shared);
+
     auto* vector = PlaceControl<TOrvLabelledVectorEdit>(page, "OrvLabelledVectorEdit1", {59, 179, 179, 168});
     vector->SetLabelWidth(82);
     vector->SetNoOfEdits(8);
@@ -40,10 +84,9 @@ TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
     AttachCaption(*matrix, Tr("Matrix Edit"), edcAboveCentred);
     edits.OrvMatrixEdit1 = matrix;
 
-    QLabel* hint = AddFreeLabel(page, Tr("Use Ctrl + Arrow Keys to Navigate inside Vectors and Matrices"), {59, 362});
-    hint->setObjectName(QStringLiteral("NavigationHint"));
-    hint->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    hint->adjustSize();
+    AddFreeLabel(page, Tr("Use Ctrl + Arrow Keys to Navigate inside Vectors and Matrices"), {59, 362}, 0, false,
+                 elsSunken)
+        ->setObjectName(QStringLiteral("NavigationHint"));
     return edits;
 }
 
@@ -61,6 +104,9 @@ void PrepareOtherEditsPage(const TOtherEditsPage& edits, const TDemoRandom& rand
         for (Extended& element : row)
             element = random() * 100;
     matrix.SetAsMatrix(m);
+
+    for (TOrvFloatEdit* edit : {edits.LeftEdit, edits.CenterEdit, edits.RightEdit})
+        edit->SetAsFloat(random() * 10000);
 }
 
 } // namespace orv

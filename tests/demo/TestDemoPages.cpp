@@ -67,8 +67,9 @@ TDemoRandom Sequence(std::vector<double> values)
     };
 }
 
-/// The elements of the vector (20) and the matrix (10 x 8) take the first random numbers.
-constexpr size_t kGridRandoms = 20 + 10 * 8;
+/// The elements of the vector (20) and the matrix (10 x 8), then the left, centre and right
+/// edits take the first random numbers.
+constexpr size_t kGridRandoms = 20 + 10 * 8 + 3;
 
 /// The grid's numbers (0.5 each), then the edits' ones.
 std::vector<double> AfterGrids(std::vector<double> values)
@@ -163,6 +164,11 @@ const TPlacedControl kPlaced[] = {
     {"Edits", "OrvDMSEdit1", {573, 334, 87, 22}, "123\u00B0 4' 1.20\"", "Degree/Minute/Second Edit:", csLeft},
     {"Edits", "OrvComplexEdit1", {573, 172, 130, 22}, "", "Complex Number Edit:", csLeft},
     // The grids take the size of their cells.
+    {"OtherEdits", "LeftEdit", {118, 27, 130, 22}, "5,000.0000", "Left", csAboveCentred},
+    {"OtherEdits", "CenterEdit", {258, 27, 130, 22}, "5,000.0000", "Centre", csAboveCentred},
+    {"OtherEdits", "RightEdit", {404, 27, 129, 22}, "5,000.0000", "Right", csAboveCentred},
+    {"OtherEdits", "LineEdit1", {118, 64, 131, 22}, "Just an Edit Box", "Line Edit Mode:", csLeft},
+    {"OtherEdits", "FSEdit1", {118, 112, 131, 23}, "Toggle Font Size", "Change Font Size:", csLeft},
     {"OtherEdits", "OrvLabelledVectorEdit1", {59, 179, 179, 168}, "", "Labelled Vector Edit", csAboveCentred},
     {"OtherEdits", "OrvMatrixEdit1", {361, 179, 340, 100}, "", "Matrix Edit", csAboveCentred},
     {"ComboBoxes", "Combo1", {105, 22, 135, 22}, "Item 1", "csDropDown:", csLeft},
@@ -278,7 +284,8 @@ TEST(DemoPages, NothingOnAFilledPageOverlapsAnotherWidgetOrLeavesThePage)
         form->PC()->setCurrentWidget(page);
         const QList<QWidget*> widgets = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (const QWidget* a : widgets) {
-            EXPECT_TRUE(page->rect().contains(a->geometry())) << pageName << ": " << a->objectName().toStdString();
+            EXPECT_TRUE(page->rect().contains(a->geometry()))
+                << pageName << ": " << a->objectName().toStdString() << " " << ShownText(*a).toStdString();
             for (const QWidget* b : widgets) {
                 if (a < b) {
                     EXPECT_FALSE(a->geometry().intersects(b->geometry()))
@@ -407,6 +414,8 @@ const struct {
     {"StateRG", true, false},          {"OrvExpressEdit1", false, true},  {"OrvExpressEdit2", false, false},
     {"OrvExpressEdit3", false, true},  {"OrvListBox1", false, true},      {"OrvMemo1", false, true},
     {"OrvComplexEdit1", false, true},  {"OrvLabelledVectorEdit1", false, true}, {"OrvMatrixEdit1", false, true},
+    {"LeftEdit", false, true},         {"CenterEdit", false, true},       {"RightEdit", false, true},
+    {"FSEdit1", false, true},
     {"OrvDurationSpinEdit1", false, true}, {"OrvMonthSpinEdit1", false, true}, {"OrvDOWSpinEdit1", false, true},
     {"OrvYearSpinEdit1", false, true}, {"DateSpinEdit", false, true},     {"DisplayRG2", true, false},
     {"DatePortionRG", true, false},    {"OrvCalEdit1", false, true},      {"OrvCalEdit2", false, true},
@@ -465,10 +474,12 @@ TEST(DemoPages, ControlsAreAttachedToTheirUIControlsAndTheStateControl)
         if (row.stateItem)
             expected.insert(control);
     }
-    QWidget* line = Control(*form, "LineSpinEdit");
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(UICtrlOf(*line), form->LineUICtrl());
-    expected.insert(line);
+    for (const char* name : {"LineSpinEdit", "LineEdit1"}) {
+        QWidget* line = Control(*form, name);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(UICtrlOf(*line), form->LineUICtrl()) << name;
+        expected.insert(line);
+    }
     EXPECT_EQ(items, expected);
     EXPECT_EQ(UICtrlOf(*Control(*form, "OrvCalPanel1")), nullptr);
 }
@@ -581,18 +592,20 @@ TEST(DemoPages, TheGridsTakeTheirRandomNumbersFirstRowByRow)
     EXPECT_NEAR(double(matrix->GetElement(9, 7)), 9.9, 1e-12);
     EXPECT_EQ(vector->LabelEdit(7)->text(), QStringLiteral("8"));
     EXPECT_EQ(vector->Cell(1, 0)->text(), QStringLiteral("0.1000"));
-    // Then the edits of the "Edits" page, the complex edit last.
-    EXPECT_NEAR(double(form->findChild<TOrvPosFloatEdit*>(QStringLiteral("OrvPosFloatEdit1"))->AsFloat()), 1000, 1e-9);
+    // Then the left, centre and right edits, the edits of the "Edits" page, the complex edit last.
+    EXPECT_NEAR(double(form->findChild<TOrvFloatEdit*>(QStringLiteral("LeftEdit"))->AsFloat()), 1000, 1e-9);
+    EXPECT_NEAR(double(form->findChild<TOrvFloatEdit*>(QStringLiteral("RightEdit"))->AsFloat()), 1020, 1e-9);
+    EXPECT_NEAR(double(form->findChild<TOrvPosFloatEdit*>(QStringLiteral("OrvPosFloatEdit1"))->AsFloat()), 1030, 1e-9);
     auto* complex = form->findChild<TOrvComplexEdit*>(QStringLiteral("OrvComplexEdit1"));
     ASSERT_NE(complex, nullptr);
-    EXPECT_NEAR(double(complex->RealPortion()), 10.4, 1e-12);
-    EXPECT_NEAR(double(complex->ImaginaryPortion()), -10.5, 1e-12);
+    EXPECT_NEAR(double(complex->RealPortion()), 10.7, 1e-12);
+    EXPECT_NEAR(double(complex->ImaginaryPortion()), -10.8, 1e-12);
     EXPECT_FALSE(complex->StoreValue());
 
-    const QLabel* hint = form->findChild<QLabel*>(QStringLiteral("NavigationHint"));
+    const TOrvkitLabel* hint = form->findChild<TOrvkitLabel*>(QStringLiteral("NavigationHint"));
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->text(), QStringLiteral("Use Ctrl + Arrow Keys to Navigate inside Vectors and Matrices"));
-    EXPECT_EQ(hint->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(hint->LabelStyle(), elsSunken);
     EXPECT_EQ(hint->parentWidget()->objectName(), QStringLiteral("OtherEdits"));
 }
 
