@@ -1,11 +1,13 @@
 // With ORVKIT_DEMO_SHOT=<file.png> set, the program saves a picture of its window as it
-// opens there and quits; ORVKIT_DEMO_PAGE=<page name> ("ComboBoxes") opens that page first.
+// opens there and quits; ORVKIT_DEMO_PAGE=<page name> ("ComboBoxes") opens that page first;
+// ORVKIT_DEMO_SEED=<number> fixes the random start values, so pictures repeat.
 
 #include "ControlsMain.h"
 
 #include <orvkit/controls/OrvkitFontList.h>
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -20,7 +22,12 @@ int main(int argc, char** argv)
     orv::ScreenFonts();
     orv::PrinterFonts();
 
-    orv::TForm1 form;
+    orv::TDemoRandom random;
+    bool seeded = false;
+    const uint seed = qEnvironmentVariableIntValue("ORVKIT_DEMO_SEED", &seeded);
+    if (seeded)
+        random = [generator = QRandomGenerator(seed)]() mutable { return generator.generateDouble(); };
+    orv::TForm1 form(nullptr, random);
     // Centred on the screen.
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());
