@@ -1,9 +1,11 @@
 // With ORVKIT_DEMO_SHOT=<file.png> set, the program saves a picture of its window as it
 // opens there and quits; ORVKIT_DEMO_PAGE=<page name> ("ComboBoxes") opens that page first;
-// ORVKIT_DEMO_SEED=<number> fixes the random start values, so pictures repeat.
+// ORVKIT_DEMO_SEED=<number> fixes the random start values, so pictures repeat;
+// ORVKIT_DEMO_READONLY=1 ticks "ReadOnly?" first.
 
 #include "ControlsMain.h"
 
+#include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitFontList.h>
 
 #include <QApplication>
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
+    if (qEnvironmentVariableIntValue("ORVKIT_DEMO_READONLY"))
+        form.BottomPanel().ROCB->SetChecked(true);
 
     if (const QString name = qEnvironmentVariable("ORVKIT_DEMO_PAGE"); !name.isEmpty())
         if (auto* page = form.PC()->findChild<QWidget*>(name))

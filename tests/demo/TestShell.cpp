@@ -83,6 +83,11 @@ TEST(Shell, TickingEachSwitchRestylesTheControlsAndUntickingUndoesIt)
     Click(*p.ROCB);
     EXPECT_TRUE(p.ROCB->Checked());
     EXPECT_TRUE(edit->ReadOnly());
+    for (const char* name : {"OrvFloatEdit1", "OrvFloatEdit2", "OrvFloatEdit3", "OrvDMSEdit1"}) {
+        auto* e = form->findChild<TOrvBaseEdit*>(QLatin1String(name));
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(Background(*e), ColorToQColor(0x00FFFFF0, e->palette())) << name << " shows the read-only colour";
+    }
     EXPECT_TRUE(p.ROCB->isEnabled()) << "the switch is no item of the state control";
     Click(*p.ROCB);
     EXPECT_FALSE(edit->ReadOnly());
