@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QtDebug>
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -15,6 +16,13 @@ constexpr const char* kContext = "OrvkitCurrEdit";
 constexpr const char* kCannotHaveMore = QT_TRANSLATE_NOOP("OrvkitCurrEdit", "Cannot have more than");
 constexpr const char* kDecimalPlaces = QT_TRANSLATE_NOOP("OrvkitCurrEdit", " Decimal Places");
 } // namespace
+
+TOrvCurrency TOrvCentsMoney::FromCount(int64_t n)
+{
+    if (n < std::numeric_limits<TOrvCurrency>::min() || n > std::numeric_limits<TOrvCurrency>::max())
+        throw EConvertError(MathMessageText(emmInvalidValue));
+    return TOrvCurrency(n);
+}
 
 QString TooManyDecimalsMessage(int maximum)
 {
@@ -239,6 +247,12 @@ void TOrvBaseCurrEdit::ConvertText()
     {
         const auto separators = Separators();
         const TOrvCurrencyFormatScope format(CurrentFormat());
+        if (!OnConvert && fScale == 1) {
+            // Read in decimal, so that every amount the type holds comes back exactly.
+            StoreTypedText(CurrencyNumberText(text), fFullAccuracy);
+            SetSign(FloatSign(fValue));
+            return;
+        }
         if (OnConvert)
             OnConvert(this, RemoveCurrencySymbol(text), v);
         else

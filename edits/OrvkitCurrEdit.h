@@ -107,6 +107,9 @@ protected:
     /// Converts the amount to the typed value, raising before anything is stored, then
     /// stores both.
     virtual void StoreAmounts(Extended value) = 0;
+    /// Reads a number text (see CurrencyNumberText) exactly into the typed value and stores
+    /// it with its float; with `keepShown`, an amount that shows as the held one keeps it.
+    virtual void StoreTypedText(const QString& number, bool keepShown) = 0;
     /// The same for a bound.
     virtual void StoreTypedBound(bool upper, Extended value) = 0;
     virtual TOrvBoundsValidationtype CheckTypedBounds() const = 0;
@@ -170,6 +173,7 @@ struct TOrvCentsMoney {
     using TMoney = TOrvCurrency;
     static constexpr uint8_t kDecimals = 2;
     static TMoney FromFloat(Extended x) { return FloatToCents(x); }
+    static TMoney FromCount(int64_t n);
     static Extended ToFloat(TMoney n) { return CentsToFloat(n); }
     static QString Text(TMoney n, uint8_t decimals) { return CentsToCurrencyText(n, decimals); }
 };
@@ -177,6 +181,7 @@ struct TOrvMillionthsMoney {
     using TMoney = TOrvLongCurrency;
     static constexpr uint8_t kDecimals = 6;
     static TMoney FromFloat(Extended x) { return FloatToLongCurrency(x); }
+    static TMoney FromCount(int64_t n) { return n; }
     static Extended ToFloat(TMoney n) { return LongCurrencyToFloat(n); }
     static QString Text(TMoney n, uint8_t decimals) { return LongCurrencyToCurrencyText(n, decimals); }
 };
@@ -184,6 +189,7 @@ struct TOrvHostMoney {
     using TMoney = TCurrency;
     static constexpr uint8_t kDecimals = 4;
     static TMoney FromFloat(Extended x) { return TCurrency::FromFloat(x); }
+    static TMoney FromCount(int64_t n) { return TCurrency::FromRaw(n); }
     static Extended ToFloat(TMoney n) { return CurrencyToFloat(n); }
     static QString Text(TMoney n, uint8_t decimals) { return CurrencyToCurrencyText(n, decimals); }
 };
@@ -243,6 +249,15 @@ protected:
         const TMoney typed = Money::FromFloat(value);
         fTyped = typed;
         SetValueField(value);
+    }
+    void StoreTypedText(const QString& number, bool keepShown) override
+    {
+        const TMoney typed = Money::FromCount(DecimalTextToCount(number, Money::kDecimals));
+        const uint8_t decimals = DecimalPlaces();
+        if (keepShown && Money::Text(typed, decimals) == Money::Text(fTyped, decimals))
+            return;
+        fTyped = typed;
+        SetValueField(Money::ToFloat(typed));
     }
     void StoreTypedBound(bool upper, Extended value) override { (upper ? fUpper : fLower) = Money::FromFloat(value); }
     TOrvBoundsValidationtype CheckTypedBounds() const override { return BoundsCheck(fTyped, fLower, fUpper); }

@@ -119,6 +119,53 @@ Extended ReadCurrencyText(const QString& text)
     return TextToExtended(number);
 }
 
+int64_t DecimalTextToCount(const QString& number, int digits)
+{
+    if (number.isEmpty())
+        return 0;
+    const bool negative = number.startsWith(u'-');
+    const QChar decimal = FormatSettings.DecimalSeparator;
+    // 2^64 bounds every step, so the 128-bit sums cannot overflow.
+    constexpr unsigned __int128 kLimit = (unsigned __int128)1 << 64;
+    unsigned __int128 count = 0;
+    int taken = -1; // decimals taken so far, -1 before the separator
+    int roundDigit = -1;
+    bool stickyBeyond = false;
+    for (qsizetype i = negative ? 1 : 0; i < number.size(); ++i) {
+        const QChar c = number.at(i);
+        if (c == decimal) {
+            taken = 0;
+            continue;
+        }
+        if (!IsDigit(c))
+            RaiseInvalidAmount();
+        const int digit = c.unicode() - u'0';
+        if (taken >= digits) {
+            if (roundDigit < 0)
+                roundDigit = digit;
+            else
+                stickyBeyond = stickyBeyond || digit != 0;
+            continue;
+        }
+        count = count * 10 + unsigned(digit);
+        if (taken >= 0)
+            ++taken;
+        if (count >= kLimit)
+            RaiseInvalidAmount();
+    }
+    for (int i = std::max(taken, 0); i < digits; ++i) {
+        count *= 10;
+        if (count >= kLimit)
+            RaiseInvalidAmount();
+    }
+    if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || count % 2 != 0)))
+        ++count;
+    const unsigned __int128 limit = negative ? (unsigned __int128)1 << 63 : ((unsigned __int128)1 << 63) - 1;
+    if (count > limit)
+        RaiseInvalidAmount();
+    return negative ? int64_t(0 - uint64_t(count)) : int64_t(uint64_t(count));
+}
+
 bool DecimalKeyRefused(const QString& text, int selStart, int selLength, QChar decimal)
 {
     const int start = std::clamp(selStart, 0, int(text.size()));

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace orv {
@@ -48,6 +49,11 @@ QString CurrencyNumberText(const QString& text);
 
 /// The amount of an amount text (see CurrencyNumberText); 0 for an empty one.
 Extended ReadCurrencyText(const QString& text);
+
+/// The exact count of 10^-digits units of a number text as CurrencyNumberText gives it
+/// (locale decimal separator), rounded half to even beyond `digits` decimals; EConvertError
+/// "Invalid Value" when the count does not fit 64 bits. 0 for an empty text.
+int64_t DecimalTextToCount(const QString& number, int digits);
 
 /// Whether a typed decimal separator is refused: the text keeps one outside the
 /// selection [selStart, selStart + selLength).
