@@ -77,12 +77,13 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     const TEditsPage editsPage = BuildEditsPage(*edits, shared);
     BuildComboBoxesPage(*comboBoxes, shared);
     BuildSpinEditsPage(*spinEdits, shared);
-    BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
+    const TCalcPopups calcs = BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
     BuildCalendarsPage(*calendars);
     BuildChecksPage(*checks, shared);
-    BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
+    const TCalcEditsPage calcEdits =
+        BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared, calcs);
     BuildMiscPage(*fPC->findChild<QWidget*>(QStringLiteral("TabSheet2")), shared);
-    FormCreate(editsPage, random ? random : ClockSeededRandom());
+    FormCreate(editsPage, calcEdits, random ? random : ClockSeededRandom());
 }
 
 QWidget* TForm1::AddPage(const QString& caption, const QString& objectName)
@@ -119,7 +120,7 @@ void TForm1::CreateComponents()
     fOrvUICtrl1->OnColorSetChange = [this](QObject*) { OrvUICtrl1ColorSetChange(); };
 }
 
-void TForm1::FormCreate(const TEditsPage& edits, const TDemoRandom& random)
+void TForm1::FormCreate(const TEditsPage& edits, const TCalcEditsPage& calcEdits, const TDemoRandom& random)
 {
     fPC->setCurrentIndex(0);
     TOrvCompleteColorSet& set = *fOrvUICtrl1->ColorSet();
@@ -127,6 +128,7 @@ void TForm1::FormCreate(const TEditsPage& edits, const TDemoRandom& random)
     set.SetHotColor(0x00FFFF00);
     set.SetROColor(0x00FFFFF0);
     PrepareEditsPage(edits, random);
+    PrepareCalculatorsPage(calcEdits, random);
 }
 
 void TForm1::OrvUICtrl1ColorSetChange()

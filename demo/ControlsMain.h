@@ -9,6 +9,7 @@ class QTabWidget;
 
 namespace orv {
 
+struct TCalcEditsPage;
 struct TEditsPage;
 
 /// The demonstration program's main window: eight pages of controls above the
@@ -45,7 +46,7 @@ public:
 private:
     QWidget* AddPage(const QString& caption, const QString& objectName);
     void CreateComponents();
-    void FormCreate(const TEditsPage& edits, const TDemoRandom& random);
+    void FormCreate(const TEditsPage& edits, const TCalcEditsPage& calcEdits, const TDemoRandom& random);
     /// Carries a change of OrvUICtrl1's set over to GrpUICtrl, which keeps its own
     /// plain item captions and round frames.
     void OrvUICtrl1ColorSetChange();
