@@ -186,6 +186,15 @@ void TOrvCustomCalcEdit::SetNull(bool value)
     Edit()->SetNull(value);
 }
 
+void TOrvCustomCalcEdit::SetText(const QString& value)
+{
+    try {
+        TOrvEditBtnPanel::SetText(value);
+    } catch (const std::exception&) {
+        // Reported on leaving, as for a typed text.
+    }
+}
+
 double TOrvCustomCalcEdit::PeekAsFloat()
 {
     try {

@@ -131,6 +131,10 @@ public:
     void SelectNone() { Edit()->SelectNone(); }
     bool Focused() const { return Edit()->hasFocus(); }
 
+    /// Puts the text in as typing would: a text that does not convert (an expression that
+    /// gives no number) stays shown with the value as it was, and leaving reports it.
+    void SetText(const QString& value) override;
+
     /// The attached component's picture when it has one, else the built-in one.
     void RedrawGlyph() override;
 

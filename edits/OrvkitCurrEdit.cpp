@@ -155,6 +155,15 @@ void TOrvBaseCurrEdit::SetBlankWhenZero(bool value)
     DoDisplay();
 }
 
+void TOrvBaseCurrEdit::SetText(const QString& value)
+{
+    try {
+        TOrvDisplayedValueT::SetText(value);
+    } catch (const std::exception&) {
+        // Reported on leaving, as for a typed text.
+    }
+}
+
 void TOrvBaseCurrEdit::SetBoundLower(Extended value)
 {
     StoreTypedBound(false, value);

@@ -82,6 +82,9 @@ public:
     QChar CustomDecimal() const { return fCustomDecimal; }
     void SetCustomDecimal(QChar value);
     void SetBlankWhenZero(bool value) override;
+    /// Puts the text in as typing would: a text that does not convert stays shown with the
+    /// amount as it was, and leaving the edit reports it.
+    void SetText(const QString& value) override;
     /// Compared in the typed unit; a bound the typed value cannot hold raises
     /// EConvertError and keeps the old one.
     Extended BoundLower() const { return fBoundLower; }

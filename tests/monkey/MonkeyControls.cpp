@@ -1,7 +1,10 @@
 #include "MonkeyControls.h"
 
+#include <orvkit/calculators/OrvkitCalcEdit.h>
 #include <orvkit/calculators/OrvkitCalcForm.h>
+#include <orvkit/calculators/OrvkitCurrCalcEdit.h>
 #include <orvkit/calculators/OrvkitProgCalcForm.h>
+#include <orvkit/calculators/OrvkitSciCalcEdit.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/controls/OrvkitCheckBox.h>
@@ -15,6 +18,7 @@
 #include <orvkit/controls/OrvkitListBox.h>
 #include <orvkit/controls/OrvkitMemo.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
+#include <orvkit/edits/OrvkitCurrEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
@@ -30,6 +34,7 @@
 #include <orvkit/edits/OrvkitTimeEdits.h>
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitSpeedBtn.h>
+#include <orvkit/spin/OrvkitCurrSpinEdit.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -64,6 +69,18 @@ TControlClass Embedded(const char* name)
             }};
 }
 
+/// A calculator edit whose popup computes instead of showing a modal window, which no
+/// step could close; every other step of the popup runs.
+template <class T>
+TControlClass WithComputedPopup(const char* name)
+{
+    return {name, [](QWidget* parent) -> QWidget* {
+                auto* edit = new T(parent);
+                edit->OnPopupCalc = [](QObject*, Extended& value) { value = value * 3 + 1; };
+                return edit;
+            }};
+}
+
 } // namespace
 
 const std::vector<TControlClass>& ControlClasses()
@@ -88,10 +105,17 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvFractEdit>("TOrvFractEdit"),
         Plain<TOrvFractionEdit>("TOrvFractionEdit"),
         Plain<TOrvDMSEdit>("TOrvDMSEdit"),
+        Plain<TOrvCurrEdit>("TOrvCurrEdit"),
+        Plain<TOrvLongCurrEdit>("TOrvLongCurrEdit"),
+        Plain<TOrvCurrencyEdit>("TOrvCurrencyEdit"),
         Plain<TOrvBaseSpinEdit>("TOrvBaseSpinEdit"),
         Plain<TOrvIntSpinEdit>("TOrvIntSpinEdit"),
         Plain<TOrvPosSpinEdit>("TOrvPosSpinEdit"),
         Plain<TOrvFloatSpinEdit>("TOrvFloatSpinEdit"),
+        Plain<TOrvCurrencySpinEdit>("TOrvCurrencySpinEdit"),
+        WithComputedPopup<TOrvCalcEdit>("TOrvCalcEdit"),
+        WithComputedPopup<TOrvSciCalcEdit>("TOrvSciCalcEdit"),
+        WithComputedPopup<TOrvCurrencyCalcEdit>("TOrvCurrencyCalcEdit"),
         Plain<TOrvSpeedBtn>("TOrvSpeedBtn"),
         Plain<TOrvCalPanel>("TOrvCalPanel"),
         Plain<TOrvCheckBox>("TOrvCheckBox"),
