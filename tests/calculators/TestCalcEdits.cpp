@@ -9,6 +9,7 @@
 #include <orvkit/engines/OrvkitCalcEngine.h>
 
 #include "calculators/CalcTestSupport.h"
+#include "support/EnumProperties.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -300,6 +301,17 @@ TEST_F(CalcEditTest, TheScientificDialogOpensBelowItsEdit)
     EXPECT_EQ(sci->AsFloat(), 8.0L);
     EXPECT_EQ(shownAt, CalcPopupPosition(sci->mapToGlobal(QPoint(0, sci->height())), sci->height(), QSize(246, 293),
                                          sci->screen()->geometry()));
+}
+
+TEST(CalcEditEnumProperties, ReadAndWriteByKeyName)
+{
+    TOrvCalcEdit calc;
+    orvtest::ExpectEnumPropertiesByKey(calc, {{"CalcGlyphType", "ecgCalc2"}, {"ThousandSeparators", "essExit"}});
+    EXPECT_EQ(calc.CalcGlyphType(), ecgCalc2);
+    TOrvCurrencyCalcEdit money;
+    orvtest::ExpectEnumPropertiesByKey(money, {{"FormatType", "ecfCustom"}, {"CurrencyFormat", "cftValSym"}});
+    TOrvSciCalcEdit sci;
+    orvtest::ExpectEnumPropertiesByKey(sci, {{"CalcGlyphType", "ecgCalc1"}});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <orvkit/edits/OrvkitCurrEdit.h>
 
 #include "edits/NumEditFixture.h"
+#include "support/EnumProperties.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -343,6 +344,16 @@ TEST(CurrEditFullAccuracy, KeepsTheAmountWhileItsTextIsUnchanged)
     e.SetAsFloat(1.234567L);
     e.SetFullAccuracy(false);
     EXPECT_EQ(e.AsOrvLongCurrency(), 1230000);
+}
+
+TEST(CurrEditEnumProperties, ReadAndWriteByKeyName)
+{
+    TOrvCurrencyEdit edit;
+    orvtest::ExpectEnumPropertiesByKey(edit, {{"FormatType", "ecfCustom"},
+                                              {"CurrencyFormat", "cftValSpaceSym"},
+                                              {"NegativeFormat", "nftBackBefore"},
+                                              {"ThousandSeparators", "essAuto"}});
+    EXPECT_EQ(edit.NegativeFormat(), nftBackBefore);
 }
 
 } // namespace

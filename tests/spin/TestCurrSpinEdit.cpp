@@ -1,6 +1,7 @@
 #include <orvkit/spin/OrvkitCurrSpinEdit.h>
 
 #include "spin/SpinEditFixture.h"
+#include "support/EnumProperties.h"
 
 #include <QSignalSpy>
 
@@ -156,6 +157,13 @@ TEST_F(CurrSpinTest, CustomFormatAndQtProperties)
     spin->Edit()->setText(QStringLiteral("junk"));
     EXPECT_EQ(spin->property("Value").toDouble(), 12.5);
     spin->Edit()->setText(QStringLiteral("1")); // leaving with junk would open the error box
+}
+
+TEST(CurrSpinEnumProperties, ReadAndWriteByKeyName)
+{
+    TOrvCurrencySpinEdit spin;
+    orvtest::ExpectEnumPropertiesByKey(spin, {{"FormatType", "ecfCustom"}, {"NegativeFormat", "nftBack"}});
+    EXPECT_EQ(spin.NegativeFormat(), nftBack);
 }
 
 } // namespace
