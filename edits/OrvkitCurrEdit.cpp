@@ -226,11 +226,13 @@ QString TOrvBaseCurrEdit::DisplayText()
     const TOrvCurrencyFormatScope format(CurrentFormat());
     // Unscaled, the typed value gives the exact decimal text; the float could be a digit
     // off at the far end of the 64-bit types.
-    if (fScale == 1)
-        return TypedText(fDecimalPlaces);
     const Extended shown = fValue / fScale;
-    return fThousandSeparators != essNone ? FloatToGroupedCurrencyText(shown, fDecimalPlaces)
-                                          : FloatToCurrencyText(shown, fDecimalPlaces);
+    const QString text = fScale == 1                          ? TypedText(fDecimalPlaces)
+                         : fThousandSeparators != essNone ? FloatToGroupedCurrencyText(shown, fDecimalPlaces)
+                                                          : FloatToCurrencyText(shown, fDecimalPlaces);
+    // An amount that rounds to nothing blanks as zero does, so reading the text back
+    // cannot change what shows.
+    return GlobalBlankWhenZero && ShowsZero(text) ? QString() : text;
 }
 
 void TOrvBaseCurrEdit::DoDisplay()
@@ -248,6 +250,11 @@ void TOrvBaseCurrEdit::ConvertText()
     if (Null()) {
         StoreAmounts(0);
         SetSign(0);
+        return;
+    }
+    // The text still shows the held amount: reading it back could only round it.
+    if (fFullAccuracy && ShowsValue()) {
+        SetSign(FloatSign(fValue));
         return;
     }
     const QString text = GetText();

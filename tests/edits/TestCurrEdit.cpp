@@ -346,6 +346,21 @@ TEST(CurrEditFullAccuracy, KeepsTheAmountWhileItsTextIsUnchanged)
     EXPECT_EQ(e.AsOrvLongCurrency(), 1230000);
 }
 
+TEST(CurrEditBlankWhenZero, AnAmountThatRoundsToNothingBlanksLikeZero)
+{
+    for (const Extended scale : {1.0L, 0.5L}) {
+        TOrvLongCurrEdit e;
+        e.SetScale(scale);
+        e.SetBlankWhenZero(true);
+        e.SetAsFloat(-0.00004L);
+        EXPECT_EQ(e.text(), QString()) << double(scale);
+        e.SetAsFloat(0.002L);
+        EXPECT_EQ(e.text(), QString()) << double(scale);
+        e.SetAsFloat(0.006L);
+        EXPECT_EQ(e.text(), u"0.01") << double(scale);
+    }
+}
+
 TEST(CurrEditEnumProperties, ReadAndWriteByKeyName)
 {
     TOrvCurrencyEdit edit;
