@@ -2,6 +2,9 @@
 
 #include "DemoLabels.h"
 
+#include <orvkit/calculators/OrvkitCalcEdit.h>
+#include <orvkit/calculators/OrvkitCurrCalcEdit.h>
+#include <orvkit/calculators/OrvkitSciCalcEdit.h>
 #include <orvkit/edits/OrvkitExprEdit.h>
 
 #include <QCoreApplication>
@@ -26,10 +29,48 @@ TOrvExpressEdit* AddExpressEdit(QWidget& page, const TDemoShared& shared, const 
     return edit;
 }
 
+template <class T>
+T* AddCalcEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place, const char* caption)
+{
+    auto* edit = AttachControl(PlaceControl<T>(page, name, place), shared.OrvUICtrl1, &shared.OrvStateCtrl1);
+    edit->SetStoreValue(false);
+    AttachCaption(*edit, Tr(caption));
+    return edit;
+}
+
+TCalcEditsPage AddCalcEdits(QWidget& page, const TDemoShared& shared, const TCalcPopups& calcs)
+{
+    TCalcEditsPage edits;
+    edits.OrvCalcEdit1 = AddCalcEdit<TOrvCalcEdit>(page, shared, "OrvCalcEdit1", {140, 27, 109, 22}, "CalcEdit:");
+    edits.OrvCalcEdit1->SetCalculatorControl(calcs.OrvCalculator1);
+
+    edits.OrvCurrencyCalcEdit1 = AddCalcEdit<TOrvCurrencyCalcEdit>(page, shared, "OrvCurrencyCalcEdit1",
+                                                                   {140, 59, 109, 22}, "Currency CalcEdit:");
+    edits.OrvCurrencyCalcEdit1->SetCalculatorControl(calcs.OrvCalculator1);
+    edits.OrvCurrencyCalcEdit1->SetFormatType(ecfSystem);
+
+    edits.OrvSciCalcEdit1 = AddCalcEdit<TOrvSciCalcEdit>(page, shared, "OrvSciCalcEdit1", {140, 92, 109, 22},
+                                                         "Scientific CalcEdit:");
+    edits.OrvSciCalcEdit1->SetDecimalPlaces(3);
+    edits.OrvSciCalcEdit1->SetSciMax(1000000);
+    edits.OrvSciCalcEdit1->SetSciMin(1);
+    edits.OrvSciCalcEdit1->SetCalculatorControl(calcs.OrvSciCalculator1);
+    return edits;
+}
+
 } // namespace
 
-void BuildCalculatorsPage(QWidget& page, const TDemoShared& shared)
+void PrepareCalculatorsPage(const TCalcEditsPage& edits, const TDemoRandom& random)
 {
+    edits.OrvCalcEdit1->SetAsFloat(random() * 1000);
+    edits.OrvCurrencyCalcEdit1->SetAsFloat(random() * 1000);
+    edits.OrvSciCalcEdit1->SetAsFloat(random() * 1.0E9L);
+}
+
+TCalcEditsPage BuildCalculatorsPage(QWidget& page, const TDemoShared& shared, const TCalcPopups& calcs)
+{
+    const TCalcEditsPage edits = AddCalcEdits(page, shared, calcs);
+
     auto* expression =
         AddExpressEdit(page, shared, "OrvExpressEdit1", {140, 167, 647, 22}, "Expression Edit:", true);
     expression->SetExpressionDisplay(eedExpr);
@@ -51,6 +92,7 @@ void BuildCalculatorsPage(QWidget& page, const TDemoShared& shared)
 
     QObject::connect(evaluate, &QPushButton::clicked, result,
                      [expression, result] { result->SetAsExpression(expression->AsExpression()); });
+    return edits;
 }
 
 } // namespace orv

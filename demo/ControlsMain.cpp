@@ -87,12 +87,13 @@ TForm1::TForm1(QWidget* parent, const TDemoRandom& random) : QWidget(parent)
     const TOtherEditsPage otherEditsPage = BuildOtherEditsPage(*otherEdits, shared);
     BuildComboBoxesPage(*comboBoxes, shared);
     BuildSpinEditsPage(*spinEdits, shared);
-    BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
+    const TCalcPopups calcs = BuildCalcPopups(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
     BuildCalendarsPage(*calendars, shared);
     BuildChecksPage(*checks, shared);
-    BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared);
+    const TCalcEditsPage calcEdits =
+        BuildCalculatorsPage(*fPC->findChild<QWidget*>(QStringLiteral("Calculators")), shared, calcs);
     BuildMiscPage(*fPC->findChild<QWidget*>(QStringLiteral("TabSheet2")), shared);
-    FormCreate(editsPage, otherEditsPage, random ? random : ClockSeededRandom());
+    FormCreate(editsPage, otherEditsPage, calcEdits, random ? random : ClockSeededRandom());
 }
 
 QWidget* TForm1::AddPage(const QString& caption, const QString& objectName)
@@ -138,7 +139,8 @@ void TForm1::CreateComponents()
     fOrvUICtrl1->OnColorSetChange = [this](QObject*) { OrvUICtrl1ColorSetChange(); };
 }
 
-void TForm1::FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdits, const TDemoRandom& random)
+void TForm1::FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdits, const TCalcEditsPage& calcEdits,
+                        const TDemoRandom& random)
 {
     fPC->setCurrentIndex(0);
     TOrvCompleteColorSet& set = *fOrvUICtrl1->ColorSet();
@@ -150,6 +152,7 @@ void TForm1::FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdi
     // The vector and the matrix take their random numbers first, then the edits.
     PrepareOtherEditsPage(otherEdits, random);
     PrepareEditsPage(edits, random);
+    PrepareCalculatorsPage(calcEdits, random);
     fBottom.OrvTimerLabel1->StartTimer();
 }
 

@@ -10,6 +10,7 @@ class QTabWidget;
 
 namespace orv {
 
+struct TCalcEditsPage;
 struct TEditsPage;
 struct TOtherEditsPage;
 
@@ -53,7 +54,8 @@ public:
 private:
     QWidget* AddPage(const QString& caption, const QString& objectName);
     void CreateComponents();
-    void FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdits, const TDemoRandom& random);
+    void FormCreate(const TEditsPage& edits, const TOtherEditsPage& otherEdits, const TCalcEditsPage& calcEdits,
+                    const TDemoRandom& random);
     /// Carries a change of OrvUICtrl1's set over to GrpUICtrl, which keeps its own
     /// plain item captions and round frames.
     void OrvUICtrl1ColorSetChange();

@@ -2,6 +2,7 @@
 
 #include "DemoLabels.h"
 
+#include <orvkit/edits/OrvkitCurrEdit.h>
 #include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
@@ -16,6 +17,7 @@
 #include <orvkit/framework/OrvkitEdit.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace orv {
 
@@ -163,6 +165,46 @@ void AddFractionAndAngleEdits(QWidget& page, const TDemoShared& shared)
         ->SetAsDegrees(123.067);
 }
 
+/// The three currency edits: the system's format, a long amount with its own symbol after
+/// it, and the host currency with its own symbol before it and negatives in brackets.
+void AddCurrencyEdits(QWidget& page, const TDemoShared& shared)
+{
+    auto* currEdit = AddEdit<TOrvCurrEdit>(page, shared, "OrvCurrEdit1", {573, 92, 108, 22}, "OrvCurrency Edit:");
+    currEdit->SetStoreValue(false);
+    currEdit->SetAlignment(taRightJustify);
+    currEdit->SetFormatType(ecfSystem);
+    currEdit->SetAsFloat(12.45L);
+
+    auto* longEdit =
+        AddEdit<TOrvLongCurrEdit>(page, shared, "OrvLongCurrEdit1", {573, 118, 108, 22}, "OrvLongCurrency Edit:");
+    longEdit->SetStoreValue(false);
+    longEdit->SetAlignment(taRightJustify);
+    // The type first: changing it reloads the symbol and formats from the system's.
+    longEdit->SetFormatType(ecfCustom);
+    longEdit->SetCurrencyFormat(cftValSpaceSym);
+    longEdit->SetCurrencyStr(QStringLiteral("$ USD"));
+    longEdit->SetDecimalPlaces(4);
+    longEdit->SetNegativeFormat(nftFront);
+    longEdit->SetThousandSeparators(essExit);
+    longEdit->SetAsFloat(-12342.4556L);
+
+    auto* currencyEdit =
+        AddEdit<TOrvCurrencyEdit>(page, shared, "OrvCurrencyEdit1", {573, 145, 108, 22}, "Currency Edit:");
+    currencyEdit->SetStoreValue(false);
+    currencyEdit->SetAlignment(taRightJustify);
+    currencyEdit->SetFormatType(ecfCustom);
+    currencyEdit->SetCurrencyFormat(cftSymSpaceVal);
+    currencyEdit->SetCurrencyStr(QStringLiteral("DM"));
+    currencyEdit->SetNegativeFormat(nftBrackets);
+    currencyEdit->SetThousandSeparators(essExit);
+    currencyEdit->SetAsFloat(12345.67L);
+
+    // Their places were measured for a smaller font; an amount is never shown cut.
+    for (TOrvBaseCurrEdit* edit : {static_cast<TOrvBaseCurrEdit*>(currEdit), static_cast<TOrvBaseCurrEdit*>(longEdit),
+                                   static_cast<TOrvBaseCurrEdit*>(currencyEdit)})
+        edit->resize(std::max(edit->width(), edit->WidthForText(edit->text())), edit->height());
+}
+
 } // namespace
 
 TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
@@ -175,6 +217,7 @@ TEditsPage BuildEditsPage(QWidget& page, const TDemoShared& shared)
     edits.OrvComplexEdit1 =
         AddEdit<TOrvComplexEdit>(page, shared, "OrvComplexEdit1", {573, 172, 130, 22}, "Complex Number Edit:");
     edits.OrvComplexEdit1->SetStoreValue(false);
+    AddCurrencyEdits(page, shared);
     AddFreeLabel(page, Tr("Try Entering  \"+1\" or say \"-7\" into the above Date Edit"), {48, 366}, 15, true,
                  elsSunken);
     return edits;

@@ -8,6 +8,7 @@
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 #include <orvkit/spin/OrvkitDurationSpinEdit.h>
+#include <orvkit/spin/OrvkitCurrSpinEdit.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -135,6 +136,24 @@ void AddDateSpin(QWidget& page, const TDemoShared& shared)
     };
 }
 
+/// The currency spin edit: -50 to 50 in steps of 5, the arrow keys left to navigation,
+/// the dollar before the amount and negatives in brackets.
+void AddCurrencySpinEdit(QWidget& page, const TDemoShared& shared)
+{
+    auto* spin = AddSpinEdit<TOrvCurrencySpinEdit>(page, shared, "OrvCurrencySpinEdit1", {156, 102, 94, 22});
+    spin->SetMax(TCurrency::FromRaw(50 * TCurrency::Scale));
+    spin->SetMin(TCurrency::FromRaw(-50 * TCurrency::Scale));
+    spin->SetArrows(false);
+    spin->SetStep(TCurrency::FromRaw(5 * TCurrency::Scale));
+    spin->SetPageStep(TCurrency::FromRaw(10 * TCurrency::Scale));
+    spin->SetStoreValue(false);
+    spin->SetFormatType(ecfCustom);
+    spin->SetCurrencyFormat(cftSymVal);
+    spin->SetCurrencyStr(QStringLiteral("$"));
+    spin->SetNegativeFormat(nftBrackets);
+    AttachCaption(*spin, Tr("Currency SpinEdit:"));
+}
+
 } // namespace
 
 void BuildSpinEditsPage(QWidget& page, const TDemoShared& shared)
@@ -153,6 +172,7 @@ void BuildSpinEditsPage(QWidget& page, const TDemoShared& shared)
     AddNameSpins(page, shared);
     AddYearSpin(page, shared);
     AddDateSpin(page, shared);
+    AddCurrencySpinEdit(page, shared);
 
     AddFreeLabel(page, Tr("You may want to make a template out of the controls above."), {156, 317});
 

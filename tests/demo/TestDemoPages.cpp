@@ -1,4 +1,7 @@
 #include <orvkit/calendar/OrvkitCalEdit.h>
+#include <orvkit/calculators/OrvkitCalcEdit.h>
+#include <orvkit/calculators/OrvkitCurrCalcEdit.h>
+#include <orvkit/calculators/OrvkitSciCalcEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/calendar/OrvkitCalendarForm.h>
@@ -17,6 +20,7 @@
 #include <orvkit/demo/About.h>
 #include <orvkit/demo/ControlsMain.h>
 #include <orvkit/demo/MiscPage.h>
+#include <orvkit/edits/OrvkitCurrEdit.h>
 #include <orvkit/edits/OrvkitDMSEdit.h>
 #include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
@@ -30,6 +34,7 @@
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 #include <orvkit/spin/OrvkitDurationSpinEdit.h>
+#include <orvkit/spin/OrvkitCurrSpinEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include "calculators/CalcTestSupport.h"
@@ -185,6 +190,7 @@ const TPlacedControl kPlaced[] = {
     {"SpinEdits", "CentreSE", {283, 38, 94, 22}, "46", "Centre", csAbove},
     {"SpinEdits", "RightSE", {409, 38, 94, 22}, "78", "Right", csAbove},
     {"SpinEdits", "OrvFloatSpinEdit1", {156, 70, 94, 22}, "0.00", "Float SpinEdit:", csLeft},
+    {"SpinEdits", "OrvCurrencySpinEdit1", {156, 102, 94, 22}, "$0.00", "Currency SpinEdit:", csLeft},
     {"SpinEdits", "FlatSpinBtnsCB", {156, 346, 152, 18}, "Flat Spin Edit Btns?", nullptr, csNone},
     {"SpinEdits", "OrvDurationSpinEdit1", {156, 135, 125, 22}, "0.00 days", "Duration SpinEdit:", csLeft},
     {"SpinEdits", "OrvMonthSpinEdit1", {156, 172, 125, 22}, "March", "Month SpinEdit:", csLeft},
@@ -199,6 +205,9 @@ const TPlacedControl kPlaced[] = {
     {"TabSheet1", "OrvCalEdit2", {188, 43, 109, 22}, "10-Mar-26", "Center", csAbove},
     {"TabSheet1", "OrvCalEdit3", {312, 43, 174, 22}, "10-March-2026", "Right", csAbove},
     {"TabSheet1", "PopCalBtn", {102, 86, 248, 27}, "Popup Centred Calendar", nullptr, csNone},
+    {"Edits", "OrvCurrencyEdit1", {573, 145, 108, 22}, "DM 12,345.67", "Currency Edit:", csLeft},
+    {"Calculators", "OrvCalcEdit1", {140, 27, 109, 22}, "750.0000", "CalcEdit:", csLeft},
+    {"Calculators", "OrvSciCalcEdit1", {140, 92, 109, 22}, "7.500E+8", "Scientific CalcEdit:", csLeft},
     {"Calculators", "PopCalcBtn", {431, 27, 247, 27}, "Popup Centred Calculator", nullptr, csNone},
     {"Calculators", "PopSciCalcBtn", {431, 65, 247, 27}, "Popup Centred Scientific Calculator", nullptr, csNone},
     {"Calculators", "PopProgCalcBtn", {431, 102, 247, 27}, "Popup Centred Programmers Calculator", nullptr, csNone},
@@ -363,6 +372,45 @@ TEST(DemoPages, CalendarShowsTodayWithTheWeekend)
     EXPECT_EQ(calendar->WeekEndDays(), (TOrvDOWSet{dowSunday, dowSaturday}));
 }
 
+TEST(DemoPages, CurrencyAndCalculatorEditsInTheirFormats)
+{
+    const auto form = MakeForm();
+    // The system's format depends on the machine's locale; the amount does not.
+    auto* currEdit = form->findChild<TOrvCurrEdit*>(QStringLiteral("OrvCurrEdit1"));
+    EXPECT_EQ(currEdit->AsOrvCurrency(), 1245);
+    EXPECT_EQ(currEdit->FormatType(), ecfSystem);
+    EXPECT_TRUE(currEdit->text().contains(u"12.45"));
+    EXPECT_EQ(currEdit->geometry().topLeft(), QPoint(573, 92));
+    // The long amount does not fit the measured width in this font: the edit grows.
+    auto* longEdit = form->findChild<TOrvLongCurrEdit*>(QStringLiteral("OrvLongCurrEdit1"));
+    EXPECT_EQ(longEdit->text(), u"-12,342.4556 $ USD");
+    EXPECT_EQ(longEdit->AsOrvLongCurrency(), -12342455600);
+    EXPECT_EQ(longEdit->geometry().topLeft(), QPoint(573, 118));
+    EXPECT_GE(longEdit->width(), std::max(108, longEdit->WidthForText(longEdit->text())));
+    EXPECT_EQ(CaptionOf(*form, *longEdit)->text(), u"OrvLongCurrency Edit:");
+
+    auto* spin = form->findChild<TOrvCurrencySpinEdit*>(QStringLiteral("OrvCurrencySpinEdit1"));
+    EXPECT_EQ(spin->Min().Raw, -500000);
+    EXPECT_EQ(spin->Max().Raw, 500000);
+    EXPECT_EQ(spin->Step().Raw, 50000);
+    EXPECT_FALSE(spin->Arrows());
+    spin->SetValue(TCurrency::FromRaw(-50000));
+    EXPECT_EQ(spin->Edit()->text(), u"($5.00)");
+
+    auto* calc = form->findChild<TOrvCalcEdit*>(QStringLiteral("OrvCalcEdit1"));
+    auto* money = form->findChild<TOrvCurrencyCalcEdit*>(QStringLiteral("OrvCurrencyCalcEdit1"));
+    auto* sci = form->findChild<TOrvSciCalcEdit*>(QStringLiteral("OrvSciCalcEdit1"));
+    auto* calculator = form->findChild<TOrvCalculator*>(QStringLiteral("OrvCalculator1"));
+    EXPECT_EQ(calc->CalculatorControl(), calculator);
+    EXPECT_EQ(money->CalculatorControl(), calculator);
+    EXPECT_EQ(sci->CalculatorControl(), form->findChild<TOrvSciCalculator*>(QStringLiteral("OrvSciCalculator1")));
+    EXPECT_EQ(money->AsCurrency().Raw, 7500000);
+    EXPECT_EQ(money->geometry(), QRect(140, 59, 109, 22));
+    EXPECT_EQ(CaptionOf(*form, *money)->text(), u"Currency CalcEdit:");
+    EXPECT_EQ(sci->SciMin(), 1.0L);
+    EXPECT_FALSE(calc->StoreValue());
+}
+
 TEST(DemoPages, StartValuesComeFromTheRandomNumbers)
 {
     const auto form = MakeForm(Sequence({0.5}));
@@ -405,6 +453,9 @@ const struct {
     {"OrvFractionEdit1", false, true}, {"OrvFractEdit1", false, true},    {"OrvDMSEdit1", true, true},
     {"LeftSE", false, true},           {"CentreSE", false, true},         {"RightSE", false, true},
     {"OrvFloatSpinEdit1", false, true}, {"FlatSpinBtnsCB", false, false}, {"OrvCheckBox1", false, true},
+    {"OrvCurrEdit1", false, true},     {"OrvLongCurrEdit1", false, true}, {"OrvCurrencyEdit1", false, true},
+    {"OrvCurrencySpinEdit1", false, true}, {"OrvCalcEdit1", false, true}, {"OrvCurrencyCalcEdit1", false, true},
+    {"OrvSciCalcEdit1", false, true},
     {"OrvCheckBox4", false, true},     {"OrvCheckBox5", false, true},     {"OrvCheckBox6", false, true},
     {"OrvCheckBox7", false, true},     {"OrvCheckBox8", false, true},     {"OrvCheckGroup2", true, true},
     {"Combo1", false, true},           {"Combo2", false, true},           {"FSCombo", false, true},

@@ -1,7 +1,10 @@
 #include "MonkeyControls.h"
 
+#include <orvkit/calculators/OrvkitCalcEdit.h>
 #include <orvkit/calculators/OrvkitCalcForm.h>
+#include <orvkit/calculators/OrvkitCurrCalcEdit.h>
 #include <orvkit/calculators/OrvkitProgCalcForm.h>
+#include <orvkit/calculators/OrvkitSciCalcEdit.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
 #include <orvkit/calendar/OrvkitCalEdit.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
@@ -24,6 +27,7 @@
 #include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/controls/OrvkitTimeStatus.h>
 #include <orvkit/controls/OrvkitUrlLabel.h>
+#include <orvkit/edits/OrvkitCurrEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
 #include <orvkit/edits/OrvkitDurationEdit.h>
@@ -43,6 +47,7 @@
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 #include <orvkit/spin/OrvkitDurationSpinEdit.h>
+#include <orvkit/spin/OrvkitCurrSpinEdit.h>
 #include <orvkit/spin/OrvkitNumSpinEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
@@ -95,6 +100,18 @@ TControlClass CalEditOnComponent(const char* name)
             }};
 }
 
+/// A calculator edit whose popup computes instead of showing a modal window, which no
+/// step could close; every other step of the popup runs.
+template <class T>
+TControlClass WithComputedPopup(const char* name)
+{
+    return {name, [](QWidget* parent) -> QWidget* {
+                auto* edit = new T(parent);
+                edit->OnPopupCalc = [](QObject*, Extended& value) { value = value * 3 + 1; };
+                return edit;
+            }};
+}
+
 } // namespace
 
 const std::vector<TControlClass>& ControlClasses()
@@ -135,6 +152,9 @@ const std::vector<TControlClass>& ControlClasses()
              vector->MakeVector(10);
              return vector;
          }},
+        Plain<TOrvCurrEdit>("TOrvCurrEdit"),
+        Plain<TOrvLongCurrEdit>("TOrvLongCurrEdit"),
+        Plain<TOrvCurrencyEdit>("TOrvCurrencyEdit"),
         Plain<TOrvBaseSpinEdit>("TOrvBaseSpinEdit"),
         Plain<TOrvIntSpinEdit>("TOrvIntSpinEdit"),
         Plain<TOrvPosSpinEdit>("TOrvPosSpinEdit"),
@@ -144,6 +164,10 @@ const std::vector<TControlClass>& ControlClasses()
         Plain<TOrvDOWSpinEdit>("TOrvDOWSpinEdit"),
         Plain<TOrvDurationSpinEdit>("TOrvDurationSpinEdit"),
         Plain<TOrvDateSpinEdit>("TOrvDateSpinEdit"),
+        Plain<TOrvCurrencySpinEdit>("TOrvCurrencySpinEdit"),
+        WithComputedPopup<TOrvCalcEdit>("TOrvCalcEdit"),
+        WithComputedPopup<TOrvSciCalcEdit>("TOrvSciCalcEdit"),
+        WithComputedPopup<TOrvCurrencyCalcEdit>("TOrvCurrencyCalcEdit"),
         Plain<TOrvSpeedBtn>("TOrvSpeedBtn"),
         Plain<TOrvCalPanel>("TOrvCalPanel"),
         CalEditOnComponent("TOrvCalEdit"),

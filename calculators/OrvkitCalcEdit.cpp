@@ -1,0 +1,16 @@
+#include <orvkit/calculators/OrvkitCalcEdit.h>
+
+namespace orv {
+
+bool TOrvCalcEdit::RunDialog(Extended& value, int32_t left, int32_t top)
+{
+    return ExecuteCalcDialog(CalcTitle(), value, left, top, DecimalPlaces(), FlatCalc());
+}
+
+void TOrvCalcEdit::HandDecimals(TOrvCustomCalculator& calculator) const
+{
+    calculator.SetDecimalPlaces(DecimalPlaces());
+    calculator.SetTrimTrailingZeroes(TrimTrailingZeroes());
+}
+
+} // namespace orv

@@ -1,0 +1,230 @@
+#pragma once
+
+#include <orvkit/calculators/OrvkitCustomCalculator.h>
+#include <orvkit/edits/OrvkitNumEditRules.h>
+#include <orvkit/framework/OrvkitEditBtnPanel.h>
+#include <orvkit/framework/OrvkitGlyphs.h>
+#include <orvkit/framework/OrvkitSpeedBtn.h>
+
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+/// A value handed to or taken from a calculator; the handler may change it.
+using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;
+/// Replaces the calculator: the handler computes the new value.
+using TOrvCalcEvent = std::function<void(QObject* sender, Extended& value)>;
+
+/// The top-left corner of a calculator window of `window` size opened below an edit whose
+/// bottom-left corner is `below` (screen coordinates) on `screen`: above the edit when it
+/// would pass the screen's bottom, moved left to end at the screen's right edge.
+QPoint CalcPopupPosition(QPoint below, int editHeight, QSize window, const QRect& screen);
+
+/// What the three calculator edits share: a value edit with a button that pops up a
+/// calculator seeded with the edit's value and writes the result back when the user
+/// leaves the calculator with Exit. The calculator is the attached component or, without
+/// one, the class's dialog routine; OnPopupCalc replaces both. The button and the edit are
+/// disabled while the calculator shows and get back the states they had before, on every
+/// path out of the popup.
+class TOrvCustomCalcEdit : public TOrvEditBtnPanel {
+    Q_OBJECT
+    Q_PROPERTY(double AsFloat READ PeekAsFloat WRITE WriteAsFloat NOTIFY valueChanged USER true)
+    Q_PROPERTY(bool CalcCenter READ CalcCenter WRITE SetCalcCenter)
+    Q_PROPERTY(QString CalcTitle READ CalcTitle WRITE SetCalcTitle)
+    Q_PROPERTY(orv::GlyphEnums::TOrvCalcGlyphType CalcGlyphType READ CalcGlyphType WRITE SetCalcGlyphType)
+    Q_PROPERTY(bool FlatCalc READ FlatCalc WRITE SetFlatCalc)
+    Q_PROPERTY(bool AllowExpressions READ AllowExpressions WRITE SetAllowExpressions)
+    Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(bool StoreValue READ StoreValue WRITE SetStoreValue)
+    Q_PROPERTY(bool Null READ Null WRITE SetNull)
+    Q_PROPERTY(int DecimalPlaces READ DecimalPlaces WRITE SetDecimalPlaces)
+    Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
+    Q_PROPERTY(QString AsString READ Text WRITE SetText STORED false)
+    Q_PROPERTY(QString NullStr READ NullStr WRITE SetNullStr)
+    Q_PROPERTY(bool BlankWhenNull READ BlankWhenNull WRITE SetBlankWhenNull)
+    Q_PROPERTY(bool BlankWhenZero READ BlankWhenZero WRITE SetBlankWhenZero)
+    Q_PROPERTY(bool BlankIsNull READ BlankIsNull WRITE SetBlankIsNull)
+    Q_PROPERTY(bool AllowKbdNull READ AllowKbdNull WRITE SetAllowKbdNull)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
+    Q_PROPERTY(bool AutoSelectClick READ AutoSelectClick WRITE SetAutoSelectClick)
+    Q_PROPERTY(bool AutoAdvance READ AutoAdvance WRITE SetAutoAdvance)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+    Q_PROPERTY(bool PopupCancelled READ PopupCancelled STORED false)
+public:
+    ~TOrvCustomCalcEdit() override;
+
+    QToolButton* CalcBtn() const { return fCalcBtn; }
+
+    /// Focuses the control, then pops the calculator up with the control as the sender.
+    /// What a step raises reaches the caller, after the states are restored.
+    void DoPopup();
+
+    /// The value of the inner edit; reading converts its text. Setting also copies the
+    /// inner edit's null state.
+    virtual Extended AsFloat() = 0;
+    virtual void SetAsFloat(Extended value) = 0;
+    virtual uint8_t DecimalPlaces() const = 0;
+    virtual void SetDecimalPlaces(int value) = 0;
+    /// The Qt property's reading and writing: a failure reads the last value and writes nothing.
+    double PeekAsFloat();
+    void WriteAsFloat(double value);
+
+    bool CalcCenter() const { return fCalcCenter; }
+    void SetCalcCenter(bool value) { fCalcCenter = value; }
+    const QString& CalcTitle() const { return fCalcTitle; }
+    void SetCalcTitle(const QString& value) { fCalcTitle = value; }
+    /// Whether CalcTitle belongs in a stored layout: only when it is not the default text.
+    bool StoreCalcTitle() const;
+    TOrvCalcGlyphType CalcGlyphType() const { return fCalcGlyphType; }
+    void SetCalcGlyphType(TOrvCalcGlyphType value);
+    bool FlatCalc() const { return fFlatCalc; }
+    void SetFlatCalc(bool value) { fFlatCalc = value; }
+    /// Texts read as expressions ("4+5" reads as 9); the inner edit takes every character.
+    bool AllowExpressions() const { return fAllowExpressions; }
+    void SetAllowExpressions(bool value);
+    /// Off discards printable characters typed into the edit.
+    bool EditorEnabled() const { return fEditorEnabled; }
+    void SetEditorEnabled(bool value) { fEditorEnabled = value; }
+    bool ReadOnly() const { return Edit()->ReadOnly(); }
+    void SetReadOnly(bool value);
+    bool Enabled() const { return Edit()->isEnabled(); }
+    void SetEnabled(bool value);
+    bool TabStop() const { return Edit()->TabStop(); }
+    void SetTabStop(bool value) { Edit()->SetTabStop(value); }
+    bool AutoSize() const { return Edit()->AutoSize(); }
+    void SetAutoSize(bool value);
+    bool StoreValue() const { return Edit()->StoreValue(); }
+    void SetStoreValue(bool value) { Edit()->SetStoreValue(value); }
+    bool Null() const { return fNull; }
+    void SetNull(bool value);
+    bool PopupCancelled() const { return fPopupCancelled; }
+
+    QString NullStr() const { return Edit()->NullStr(); }
+    void SetNullStr(const QString& value) { Edit()->SetNullStr(value); }
+    bool BlankWhenNull() const { return Edit()->BlankWhenNull(); }
+    void SetBlankWhenNull(bool value) { Edit()->SetBlankWhenNull(value); }
+    bool BlankWhenZero() const { return Edit()->BlankWhenZero(); }
+    void SetBlankWhenZero(bool value) { Edit()->SetBlankWhenZero(value); }
+    bool BlankIsNull() const { return Edit()->BlankIsNull(); }
+    void SetBlankIsNull(bool value) { Edit()->SetBlankIsNull(value); }
+    bool AllowKbdNull() const { return Edit()->AllowKbdNull(); }
+    void SetAllowKbdNull(bool value) { Edit()->SetAllowKbdNull(value); }
+    bool AutoSelect() const { return Edit()->AutoSelect(); }
+    void SetAutoSelect(bool value) { Edit()->SetAutoSelect(value); }
+    bool AutoSelectClick() const { return Edit()->AutoSelectClick(); }
+    void SetAutoSelectClick(bool value) { Edit()->SetAutoSelectClick(value); }
+    bool AutoAdvance() const { return Edit()->AutoAdvance(); }
+    void SetAutoAdvance(bool value) { Edit()->SetAutoAdvance(value); }
+    int MaxLength() const { return Edit()->MaxLength(); }
+    void SetMaxLength(int value) { Edit()->SetMaxLength(value); }
+    bool IsClear() const { return Edit()->IsClear(); }
+    void SelectNone() { Edit()->SelectNone(); }
+    bool Focused() const { return Edit()->hasFocus(); }
+
+    /// Puts the text in as typing would: a text that does not convert (an expression that
+    /// gives no number) stays shown with the value as it was, and leaving reports it.
+    void SetText(const QString& value) override;
+
+    /// The attached component's picture when it has one, else the built-in one.
+    void RedrawGlyph() override;
+
+    TNotifyEvent OnCalcClick;
+    TNotifyEvent OnCalcClickEnd;
+    TOrvFloatEvent OnStartPopup;
+    TOrvFloatEvent OnEndPopup;
+    TOrvCalcEvent OnPopupCalc;
+    TNotifyEvent OnNull;
+    /// Asked by the inner edit, with the calculator edit as the sender.
+    TOrvSpecialColorEvent OnSpecialColor;
+
+signals:
+    /// The value changed, by typing, the calculator or code.
+    void valueChanged(double value);
+    /// Right before the calculator (or OnPopupCalc) runs; popupClosed after it, true
+    /// when a value was taken back.
+    void popupOpened();
+    void popupClosed(bool accepted);
+
+protected:
+    TOrvCustomCalcEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit);
+
+    /// The attached component, if any.
+    TOrvCustomCalculator* Calculator() const { return fCalculator; }
+    void AttachCalculator(TOrvCustomCalculator* value);
+    /// The dialog routine of the class; `left` and `top` are -1 for a centred window.
+    virtual bool RunDialog(Extended& value, int32_t left, int32_t top) = 0;
+    /// The window size the placement reckons with.
+    virtual QSize CalcWindowSize() const = 0;
+    /// The custom separators put in force while the calculator shows.
+    virtual TOrvSeparatorScope PopupSeparators() const = 0;
+    /// What the edit hands to a component that does not override its decimal places.
+    virtual void HandDecimals(TOrvCustomCalculator& calculator) const = 0;
+    /// Sets or removes the inner edit's reading routine.
+    virtual void SetExpressionReading(const TOrvConvertFloatEvent& reading) = 0;
+
+    void EditKeyDown(uint16_t& key, TShiftState shift) override;
+    void EditKeyPress(QChar& key) override;
+    void NullChangeRelay() override;
+    void ColorSetChangeRelay() override;
+
+private:
+    /// The ten steps of a popup with `starter` as the sender.
+    void Popup(QObject* starter);
+    /// The calculator itself: component, dialog routine or OnPopupCalc; true when a
+    /// value was taken back.
+    bool RunCalculator(QObject* starter, Extended& value);
+    /// A popup from the button or Alt+Down, where nothing may be thrown.
+    void SafePopup(QObject* starter);
+
+    TOrvSpeedBtn* fCalcBtn = nullptr;
+    QPointer<TOrvCustomCalculator> fCalculator;
+    bool fCalcCenter = false;
+    QString fCalcTitle;
+    TOrvCalcGlyphType fCalcGlyphType = ecgCalcGlyFX;
+    bool fFlatCalc = false;
+    bool fAllowExpressions = false;
+    bool fEditorEnabled = true;
+    bool fNull = false;
+    bool fPopupCancelled = false;
+    double fLastValue = 0;
+};
+
+/// The calculator edit over one inner edit type and component type.
+template <class ValueEditT, class Calc>
+class TOrvCalcEditT : public TOrvCustomCalcEdit {
+public:
+    ValueEditT& ValueEdit() const { return static_cast<ValueEditT&>(*Edit()); }
+
+    Calc* CalculatorControl() const { return static_cast<Calc*>(Calculator()); }
+    void SetCalculatorControl(Calc* value) { AttachCalculator(value); }
+
+    Extended AsFloat() override { return ValueEdit().AsFloat(); }
+    void SetAsFloat(Extended value) override
+    {
+        ValueEdit().SetAsFloat(value);
+        SetNull(ValueEdit().Null());
+    }
+    uint8_t DecimalPlaces() const override { return ValueEdit().DecimalPlaces(); }
+    void SetDecimalPlaces(int value) override { ValueEdit().SetDecimalPlaces(value); }
+    bool FullAccuracy() const { return ValueEdit().FullAccuracy(); }
+    void SetFullAccuracy(bool value) { ValueEdit().SetFullAccuracy(value); }
+    bool ShowThousandSeparators() const { return ValueEdit().ShowThousandSeparators(); }
+    void SetShowThousandSeparators(bool value) { ValueEdit().SetShowThousandSeparators(value); }
+
+protected:
+    explicit TOrvCalcEditT(QWidget* parent) : TOrvCustomCalcEdit(parent, std::make_unique<ValueEditT>()) {}
+
+    void SetExpressionReading(const TOrvConvertFloatEvent& reading) override { ValueEdit().OnConvert = reading; }
+};
+
+} // namespace orv

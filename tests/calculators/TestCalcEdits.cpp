@@ -1,0 +1,318 @@
+#include <orvkit/calculators/OrvkitCalcEdit.h>
+#include <orvkit/calculators/OrvkitCalcSettings.h>
+#include <orvkit/calculators/OrvkitCurrCalcEdit.h>
+#include <orvkit/calculators/OrvkitCustomCalcForm.h>
+#include <orvkit/calculators/OrvkitSciCalcEdit.h>
+#include <orvkit/core/OrvkitExceptions.h>
+#include <orvkit/core/OrvkitFormatSettings.h>
+#include <orvkit/core/OrvkitGuards.h>
+#include <orvkit/engines/OrvkitCalcEngine.h>
+
+#include "calculators/CalcTestSupport.h"
+#include "support/EnumProperties.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using orvtest::TypeText;
+using orvtest::WhenModal;
+
+TOrvCustomCalcForm& Form(QDialog& d)
+{
+    return static_cast<TOrvCustomCalcForm&>(d);
+}
+
+struct PlacementCase {
+    const char* name;
+    QPoint below;
+    QRect screen;
+    QPoint expected;
+};
+
+TEST(CalcPopupPosition, BelowTheEditAboveItNearTheBottomInsideTheRightEdge)
+{
+    const QSize window(216, 289);
+    const PlacementCase cases[] = {
+        {"room below", {100, 121}, {0, 0, 1024, 768}, {100, 121}},
+        {"just fits", {100, 479}, {0, 0, 1024, 768}, {100, 479}},
+        {"near the bottom: top 289 above the edit's top", {100, 480}, {0, 0, 1024, 768}, {100, 480 - 21 - 289}},
+        {"near the right edge", {900, 121}, {0, 0, 1024, 768}, {1024 - 216, 121}},
+        {"second screen to the right", {1950, 500}, {1920, 0, 1280, 1024}, {1950, 500}},
+        {"second screen, its own bottom and right", {3100, 1000}, {1920, 0, 1280, 1024}, {3200 - 216, 1000 - 21 - 289}},
+    };
+    for (const PlacementCase& c : cases)
+        EXPECT_EQ(CalcPopupPosition(c.below, 21, window, c.screen), c.expected) << c.name;
+}
+
+/// A shown window with the three calculator edits and no stored calculator settings.
+class CalcEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        edit = new TOrvCalcEdit(&window);
+        sci = new TOrvSciCalcEdit(&window);
+        money = new TOrvCurrencyCalcEdit(&window);
+        layout->addWidget(edit);
+        layout->addWidget(sci);
+        layout->addWidget(money);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    TOrvScopedValue<int32_t> store{CalcStoreKind, kCalcStoreNone};
+    QWidget window;
+    TOrvCalcEdit* edit = nullptr;
+    TOrvSciCalcEdit* sci = nullptr;
+    TOrvCurrencyCalcEdit* money = nullptr;
+};
+
+TEST_F(CalcEditTest, TheDialogTakesTheValueInAndGivesTheResultBackOnExit)
+{
+    edit->SetAsFloat(12.25L);
+    QSignalSpy opened(edit, &TOrvCustomCalcEdit::popupOpened);
+    QSignalSpy closed(edit, &TOrvCustomCalcEdit::popupClosed);
+    QPoint shownAt;
+    WhenModal([&](QDialog& d) {
+        shownAt = d.pos();
+        EXPECT_EQ(Form(d).CalcEngine().GetDisplayValue(), 12.25L);
+        EXPECT_FALSE(edit->Edit()->isEnabled());
+        EXPECT_FALSE(edit->CalcBtn()->isEnabled());
+        TypeText(*Form(d).CalcPanel(), QStringLiteral("+1="));
+        Form(d).Perform(copExit);
+    });
+    edit->DoPopup();
+    EXPECT_EQ(edit->AsFloat(), 13.25L);
+    EXPECT_FALSE(edit->PopupCancelled());
+    EXPECT_TRUE(edit->Edit()->isEnabled());
+    EXPECT_TRUE(edit->CalcBtn()->isEnabled());
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_TRUE(closed.at(0).at(0).toBool());
+    // Below the edit, on the edit's own screen.
+    const QRect screen = edit->screen()->geometry();
+    EXPECT_EQ(shownAt, CalcPopupPosition(edit->mapToGlobal(QPoint(0, edit->height())), edit->height(),
+                                         QSize(216, 289), screen));
+}
+
+TEST_F(CalcEditTest, CancelKeepsTheValueAndEndPopupStillRuns)
+{
+    edit->SetAsFloat(5);
+    QList<Extended> ended;
+    edit->OnEndPopup = [&](QObject*, Extended& v) { ended << v; };
+    QSignalSpy closed(edit, &TOrvCustomCalcEdit::popupClosed);
+    WhenModal([&](QDialog& d) {
+        TypeText(*Form(d).CalcPanel(), QStringLiteral("*3="));
+        Form(d).Perform(copCancel);
+    });
+    edit->DoPopup();
+    EXPECT_TRUE(edit->PopupCancelled());
+    EXPECT_EQ(edit->AsFloat(), 5.0L);
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended.front(), 5.0L);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_FALSE(closed.at(0).at(0).toBool());
+}
+
+TEST_F(CalcEditTest, ThePopupGivesBackTheEnabledStatesAsTheyWere)
+{
+    struct Row {
+        const char* name;
+        bool editEnabled;
+        bool buttonEnabled;
+        bool raises;
+    };
+    const Row rows[] = {
+        {"both enabled", true, true, false},
+        {"edit disabled", false, true, false},
+        {"button disabled", true, false, false},
+        {"both enabled, handler raises", true, true, true},
+        {"edit disabled, handler raises", false, true, true},
+    };
+    for (const Row& row : rows) {
+        edit->Edit()->setEnabled(row.editEnabled);
+        edit->CalcBtn()->setEnabled(row.buttonEnabled);
+        bool ran = false;
+        edit->OnPopupCalc = [&](QObject*, Extended& v) {
+            ran = true;
+            EXPECT_FALSE(edit->Edit()->isEnabled()) << row.name;
+            EXPECT_FALSE(edit->CalcBtn()->isEnabled()) << row.name;
+            if (row.raises)
+                throw EMathError(QStringLiteral("fails"));
+            v = 42;
+        };
+        if (row.raises)
+            EXPECT_THROW(edit->DoPopup(), EMathError) << row.name;
+        else
+            edit->DoPopup();
+        EXPECT_TRUE(ran) << row.name;
+        EXPECT_EQ(edit->Edit()->isEnabled(), row.editEnabled) << row.name;
+        EXPECT_EQ(edit->CalcBtn()->isEnabled(), row.buttonEnabled) << row.name;
+    }
+}
+
+TEST_F(CalcEditTest, OnPopupCalcReplacesTheCalculator)
+{
+    edit->SetAsFloat(2);
+    edit->OnStartPopup = [](QObject*, Extended& v) { v *= 10; };
+    edit->OnPopupCalc = [](QObject*, Extended& v) { v += 1; };
+    edit->DoPopup(); // no window: the test would hang on one
+    EXPECT_EQ(edit->AsFloat(), 21.0L);
+    EXPECT_FALSE(edit->PopupCancelled());
+}
+
+TEST_F(CalcEditTest, TheComponentOpensBelowTheEditWithTheEditsDecimals)
+{
+    TOrvCalculator calculator(&window);
+    edit->SetCalculatorControl(&calculator);
+    edit->SetDecimalPlaces(2);
+    edit->SetTrimTrailingZeroes(true);
+    edit->SetAsFloat(3.5L);
+    QPoint at;
+    calculator.OnExecutePos = [&](QObject*, int32_t left, int32_t top, bool& result) {
+        at = QPoint(left, top);
+        EXPECT_EQ(calculator.Value(), 3.5L);
+        EXPECT_EQ(calculator.DecimalPlaces(), 2);
+        EXPECT_TRUE(calculator.TrimTrailingZeroes());
+        calculator.SetValue(7.25L);
+        calculator.SetDecimalPlaces(3);
+        result = true;
+    };
+    edit->DoPopup();
+    EXPECT_EQ(edit->AsFloat(), 7.25L);
+    EXPECT_EQ(edit->DecimalPlaces(), 2);
+    EXPECT_EQ(at, CalcPopupPosition(edit->mapToGlobal(QPoint(0, edit->height())), edit->height(), QSize(216, 289),
+                                    edit->screen()->geometry()));
+    // The component's own decimals with OverrideDecimalPlaces, and back with ReturnDecimalPlaces.
+    calculator.SetOverrideDecimalPlaces(true);
+    calculator.SetReturnDecimalPlaces(true);
+    calculator.SetDecimalPlaces(6);
+    calculator.OnExecutePos = [&](QObject*, int32_t, int32_t, bool& result) {
+        EXPECT_EQ(calculator.DecimalPlaces(), 6);
+        result = true;
+    };
+    edit->DoPopup();
+    EXPECT_EQ(edit->DecimalPlaces(), 6);
+    // Centred: Execute instead of ExecutePos.
+    bool centred = false;
+    edit->SetCalcCenter(true);
+    calculator.OnExecute = [&](QObject*, bool& result) {
+        centred = true;
+        result = false;
+    };
+    edit->DoPopup();
+    EXPECT_TRUE(centred);
+    EXPECT_TRUE(edit->PopupCancelled());
+}
+
+TEST_F(CalcEditTest, AComponentDestroyedIsForgotten)
+{
+    auto* calculator = new TOrvCalculator(&window);
+    calculator->SetCalcEditGlyph(QPixmap(64, 16));
+    edit->SetCalculatorControl(calculator);
+    EXPECT_EQ(edit->CalcBtn()->iconSize(), QSize(16, 16)); // one of four images
+    delete calculator;
+    EXPECT_EQ(edit->CalculatorControl(), nullptr);
+    edit->OnPopupCalc = [](QObject*, Extended& v) { v = 1; };
+    edit->DoPopup();
+    EXPECT_EQ(edit->AsFloat(), 1.0L);
+}
+
+TEST_F(CalcEditTest, CustomSeparatorsHoldForThePopupOnly)
+{
+    edit->SetCustomSeparators(true);
+    edit->SetCustomThousands(u'.');
+    edit->SetCustomDecimal(u',');
+    QChar during;
+    edit->OnPopupCalc = [&](QObject*, Extended&) { during = FormatSettings.DecimalSeparator; };
+    edit->DoPopup();
+    EXPECT_EQ(during, u',');
+    EXPECT_EQ(FormatSettings.DecimalSeparator, u'.');
+    // The scientific edit has none of its own.
+    sci->OnPopupCalc = [&](QObject*, Extended&) { during = FormatSettings.DecimalSeparator; };
+    sci->DoPopup();
+    EXPECT_EQ(during, u'.');
+}
+
+TEST_F(CalcEditTest, KeysEditorEnabledAndReadOnly)
+{
+    int popups = 0;
+    edit->OnPopupCalc = [&](QObject*, Extended&) { ++popups; };
+    edit->Edit()->setFocus();
+    QTest::keyClick(edit->Edit(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(popups, 1);
+    edit->SetEditorEnabled(false);
+    edit->SetText(QStringLiteral("12"));
+    edit->Edit()->setCursorPosition(2);
+    QTest::keyClicks(edit->Edit(), QStringLiteral("5"));
+    EXPECT_EQ(edit->Text(), u"12");
+    QTest::keyClick(edit->Edit(), Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), u"1");
+    edit->SetReadOnly(true);
+    EXPECT_FALSE(edit->CalcBtn()->isEnabled());
+    QTest::keyClick(edit->Edit(), Qt::Key_Down, Qt::AltModifier);
+    edit->DoPopup();
+    EXPECT_EQ(popups, 1);
+    edit->SetReadOnly(false);
+    EXPECT_TRUE(edit->CalcBtn()->isEnabled());
+}
+
+TEST_F(CalcEditTest, ExpressionsReadAsTheirValue)
+{
+    for (TOrvCustomCalcEdit* e : {static_cast<TOrvCustomCalcEdit*>(edit), static_cast<TOrvCustomCalcEdit*>(sci),
+                                  static_cast<TOrvCustomCalcEdit*>(money)}) {
+        e->SetAllowExpressions(true);
+        e->SetText(QStringLiteral("4+5"));
+        EXPECT_EQ(e->AsFloat(), 9.0L) << e->metaObject()->className();
+        e->SetText(QStringLiteral("2*(3+4)"));
+        EXPECT_EQ(e->AsFloat(), 14.0L) << e->metaObject()->className();
+        e->SetAllowExpressions(false);
+        e->SetText(QStringLiteral("7"));
+        EXPECT_EQ(e->AsFloat(), 7.0L);
+    }
+}
+
+TEST_F(CalcEditTest, ACurrencyResultThatDoesNotFitKeepsTheAmount)
+{
+    money->SetAsFloat(12.5L);
+    money->OnPopupCalc = [](QObject*, Extended& v) { v = 1.0E300L; };
+    EXPECT_THROW(money->DoPopup(), EConvertError);
+    EXPECT_EQ(money->AsCurrency().Raw, 125000);
+    EXPECT_TRUE(money->Edit()->isEnabled());
+    EXPECT_TRUE(money->CalcBtn()->isEnabled());
+}
+
+TEST_F(CalcEditTest, TheScientificDialogOpensBelowItsEdit)
+{
+    sci->SetAsFloat(2);
+    QPoint shownAt;
+    WhenModal([&](QDialog& d) {
+        shownAt = d.pos();
+        TypeText(*Form(d).CalcPanel(), QStringLiteral("*4="));
+        Form(d).Perform(copExit);
+    });
+    sci->DoPopup();
+    EXPECT_EQ(sci->AsFloat(), 8.0L);
+    EXPECT_EQ(shownAt, CalcPopupPosition(sci->mapToGlobal(QPoint(0, sci->height())), sci->height(), QSize(246, 293),
+                                         sci->screen()->geometry()));
+}
+
+TEST(CalcEditEnumProperties, ReadAndWriteByKeyName)
+{
+    TOrvCalcEdit calc;
+    orvtest::ExpectEnumPropertiesByKey(calc, {{"CalcGlyphType", "ecgCalc2"}, {"ThousandSeparators", "essExit"}});
+    EXPECT_EQ(calc.CalcGlyphType(), ecgCalc2);
+    TOrvCurrencyCalcEdit money;
+    orvtest::ExpectEnumPropertiesByKey(money, {{"FormatType", "ecfCustom"}, {"CurrencyFormat", "cftValSym"}});
+    TOrvSciCalcEdit sci;
+    orvtest::ExpectEnumPropertiesByKey(sci, {{"CalcGlyphType", "ecgCalc1"}});
+}
+
+} // namespace
+} // namespace orv
