@@ -166,13 +166,6 @@ int64_t DecimalTextToCount(const QString& number, int digits)
     return negative ? int64_t(0 - uint64_t(count)) : int64_t(uint64_t(count));
 }
 
-bool DecimalKeyRefused(const QString& text, int selStart, int selLength, QChar decimal)
-{
-    const int start = std::clamp(selStart, 0, int(text.size()));
-    const int end = std::clamp(selStart + std::max(selLength, 0), start, int(text.size()));
-    return text.left(start).contains(decimal) || text.mid(end).contains(decimal);
-}
-
 bool RegroupCurrencyText(const QString& text, int cursor, QChar thousands, QChar decimal, QString& result,
                          int& newCursor)
 {

@@ -55,10 +55,6 @@ Extended ReadCurrencyText(const QString& text);
 /// "Invalid Value" when the count does not fit 64 bits. 0 for an empty text.
 int64_t DecimalTextToCount(const QString& number, int digits);
 
-/// Whether a typed decimal separator is refused: the text keeps one outside the
-/// selection [selStart, selStart + selLength).
-bool DecimalKeyRefused(const QString& text, int selStart, int selLength, QChar decimal);
-
 /// The text with the whole units of its amount regrouped in threes, and the caret placed
 /// after as many characters other than those separators as before it, so it stays where
 /// the user typed. False when the text holds no digit.

@@ -147,9 +147,11 @@ void TOrvBaseNumericEdit::FilterAcceptedKey(QChar& key)
         }
         setModified(true);
     } else if (key == decimal) {
-        ClearForTyping();
-        if (text().contains(decimal))
+        // Decided before the selection goes, so that a refused key deletes nothing.
+        if (!Null() && DecimalKeyRefused(text(), selectionStart(), int(selectedText().size()), decimal))
             key = QChar();
+        else
+            ClearForTyping();
     } else if (IsAsciiDigit(key) && fForceDecimals && !hasSelectedText() &&
                DecimalsFull(text(), cursorPosition(), decimal, fDecimalPlaces)) {
         key = QChar();

@@ -219,4 +219,11 @@ QString BoundsMessage(TOrvBoundsValidationtype type, const QString& boundText)
     return QCoreApplication::translate(kContext, text) + u' ' + boundText;
 }
 
+bool DecimalKeyRefused(const QString& text, int selStart, int selLength, QChar decimal)
+{
+    const int start = std::clamp(selStart, 0, int(text.size()));
+    const int end = std::clamp(selStart + std::max(selLength, 0), start, int(text.size()));
+    return text.left(start).contains(decimal) || text.mid(end).contains(decimal);
+}
+
 } // namespace orv

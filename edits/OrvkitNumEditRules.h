@@ -58,6 +58,10 @@ bool AssignSeparator(QChar& separator, QChar& other, QChar value);
 
 /// "= ", "<> ", "> ", ">= ", "< " or "<= ".
 QString ComparisonPrefix(TOrvComparisonType type);
+
+/// Whether a typed decimal separator is refused: the text keeps one outside the
+/// selection [selStart, selStart + selLength), which the key would otherwise replace.
+bool DecimalKeyRefused(const QString& text, int selStart, int selLength, QChar decimal);
 /// Removes a leading comparison ("<>", "<=", ">=", then "=", ">", "<") from a trimmed
 /// text and sets `type` from it; text without one leaves `type` alone.
 QString TakeComparisonPrefix(const QString& text, TOrvComparisonType& type);

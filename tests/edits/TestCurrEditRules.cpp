@@ -1,6 +1,7 @@
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/edits/OrvkitCurrEditRules.h>
+#include <orvkit/edits/OrvkitNumEditRules.h>
 
 #include "datetime/PrintQString.h"
 

@@ -18,6 +18,11 @@ TEST_F(FloatEditTest, ASecondDecimalSeparatorIsRefused)
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral(".7"));
     EXPECT_EQ(edit->text(), QStringLiteral(".7"));
+    // A refused separator leaves a selection without one as it was.
+    Type(QStringLiteral("12.345"));
+    edit->setSelection(3, 2);
+    QTest::keyClicks(edit, QStringLiteral("."));
+    EXPECT_EQ(edit->text(), QStringLiteral("12.345"));
 }
 
 TEST_F(FloatEditTest, ForceDecimalsRefusesDigitsAfterTheLastPlace)
