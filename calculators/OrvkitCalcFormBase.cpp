@@ -55,20 +55,20 @@ TOrvCalcFormBase::~TOrvCalcFormBase() = default;
 void TOrvCalcFormBase::AddButtons(const TOrvCalcButtonSpec* specs, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
-        const TOrvCalcButtonSpec& spec = specs[i];
+        const TOrvCalcButtonSpec& entry = specs[i];
         auto* button = new TOrvSpeedBtn(fCalcPanel);
-        const QString name = QLatin1String(spec.name);
+        const QString name = QLatin1String(entry.name);
         button->setObjectName(name);
-        button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        button->setGeometry(entry.left, entry.top, entry.width, entry.height);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setText(QString::fromUtf8(spec.caption));
+        button->setText(QString::fromUtf8(entry.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         QFont f = font();
-        f.setPixelSize(spec.pixelSize);
+        f.setPixelSize(entry.pixelSize);
         button->setFont(f);
-        const TOrvCalcOp op = spec.op;
+        const TOrvCalcOp op = entry.op;
         connect(button, &QToolButton::clicked, this, [this, op] { Perform(op); });
-        button->setProperty("calcRow", spec.row);
+        button->setProperty("calcRow", entry.row);
         fButtons.insert(name, button);
         fButtonList.push_back(button);
         fOps.insert(button, op);
