@@ -1,7 +1,8 @@
 // With ORVKIT_DEMO_SHOT=<file.png> set, the program saves a picture of its window as it
 // opens there and quits; ORVKIT_DEMO_PAGE=<page name> ("ComboBoxes") opens that page first;
 // ORVKIT_DEMO_SEED=<number> fixes the random start values, so pictures repeat;
-// ORVKIT_DEMO_READONLY=1 ticks "ReadOnly?" first.
+// ORVKIT_DEMO_READONLY=1 ticks "ReadOnly?" first; ORVKIT_DEMO_PALETTE=dark runs under a dark
+// Fusion palette, as on a dark desktop.
 
 #include "ControlsMain.h"
 
@@ -9,14 +10,42 @@
 #include <orvkit/controls/OrvkitFontList.h>
 
 #include <QApplication>
+#include <QPalette>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
+namespace {
+
+void DarkPalette(QApplication& app)
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(52, 52, 56));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 130, 130));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
+    app.setPalette(dark);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (qEnvironmentVariable("ORVKIT_DEMO_PALETTE") == QLatin1String("dark"))
+        DarkPalette(app);
     QApplication::setApplicationDisplayName(QObject::tr("Orvkit Controls Demo"));
     QApplication::setApplicationName(QStringLiteral("OrvControls"));
     // The task-bar switch and the automatic popup mode have no counterpart here: Qt puts a
