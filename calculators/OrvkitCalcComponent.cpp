@@ -33,8 +33,8 @@ TOrvCalcComponent::TOrvCalcComponent(QObject* owner)
 
 TOrvCalcComponent::~TOrvCalcComponent()
 {
-    if (!QCoreApplication::closingDown())
-        RedrawGlyphs();
+    // The edits redraw their buttons when `destroyed` tells them the component is gone; by
+    // now the object is no longer the class they point to, so they must not be called here.
     if (fStoreCtrl)
         fStoreCtrl->RemoveFromNotifyList(this);
 }
