@@ -1,5 +1,7 @@
 #include "About.h"
 
+#include "DemoLabels.h"
+
 #include <orvkit/controls/OrvkitMemo.h>
 #include <orvkit/controls/OrvkitUrlLabel.h>
 #include <orvkit/framework/OrvkitEdit.h>
@@ -29,31 +31,35 @@ QString SupportMailAddress()
     return QStringLiteral("support@example.org");
 }
 
+namespace {
+
+/// What a link shows of an address: without its scheme.
 QString LinkCaption(const QString& address)
 {
     const qsizetype scheme = address.indexOf(QLatin1String("://"));
     return scheme < 0 ? address : address.mid(scheme + 3);
 }
 
-namespace {
-
-TOrvUrlLabel* AddLink(QWidget& parent, const char* name, const QString& address, TOrvUrlType type, QPoint topLeft)
+void AddLink(QWidget& parent, const char* name, const QString& address, TOrvUrlType type, QPoint topLeft,
+             int pixelSize)
 {
     auto* link = new TOrvUrlLabel(&parent);
     link->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    link->setFont(font);
+    link->setFont(BoldArial(pixelSize));
     link->SetHotTrack(true);
     link->SetURLType(type);
     link->SetURL(address);
     link->SetCaption(LinkCaption(address));
     link->move(topLeft);
-    return link;
 }
 
 } // namespace
+
+void AddMakerLinks(QWidget& parent, QPoint web, QPoint mail, int pixelSize)
+{
+    AddLink(parent, "OrvUrlLabel1", MakerWebAddress(), urlHTTPS, web, pixelSize);
+    AddLink(parent, "OrvUrlLabel2", SupportMailAddress(), urlMailTo, mail, pixelSize);
+}
 
 TAboutForm::TAboutForm(QWidget* parent, const QString& folder) : QDialog(parent)
 {
@@ -76,8 +82,7 @@ TAboutForm::TAboutForm(QWidget* parent, const QString& folder) : QDialog(parent)
     set.SetHotSpecialColor(clBlack);
     fMemo1->Redraw();
 
-    AddLink(*this, "OrvUrlLabel1", MakerWebAddress(), urlHTTPS, {5, 260});
-    AddLink(*this, "OrvUrlLabel2", SupportMailAddress(), urlMailTo, {5, 280});
+    AddMakerLinks(*this, {5, 260}, {5, 280}, 11);
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));

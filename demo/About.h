@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <optional>
 
 namespace orv {
@@ -14,8 +15,9 @@ std::optional<QString> ReadAboutText(const QString& folder);
 /// The maker's web address and support mail address the program shows.
 QString MakerWebAddress();
 QString SupportMailAddress();
-/// What a link shows of an address: without its scheme.
-QString LinkCaption(const QString& address);
+/// The maker's two links, web and mail, hot-tracking, in Arial `pixelSize` pixels bold,
+/// named OrvUrlLabel1 and OrvUrlLabel2.
+void AddMakerLinks(QWidget& parent, QPoint web, QPoint mail, int pixelSize);
 
 /// The About window: "About.Txt" from the program's folder in a read-only memo, the
 /// maker's links and OK. Esc closes it. A missing file is reported in an error box and

@@ -7,7 +7,6 @@
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitColorComboBox.h>
 #include <orvkit/controls/OrvkitTimeStatus.h>
-#include <orvkit/controls/OrvkitUrlLabel.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
 
 #include <QCoreApplication>
@@ -22,14 +21,6 @@ namespace {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("BottomPanel", text);
-}
-
-QFont BoldArial(int pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
 }
 
 TOrvCheckBox* AddSwitch(QFrame& panel, TOrvUICtrl& uiCtrl, const char* name, const QRect& place, const char* caption,
@@ -53,18 +44,6 @@ TOrvColorComboBox* AddColorPicker(QFrame& panel, TOrvUICtrl& uiCtrl, const char*
     combo->SetUICtrl(&uiCtrl);
     AttachCaption(*combo, Tr(caption), edcAboveCentred);
     return combo;
-}
-
-void AddLink(QFrame& panel, const char* name, const QString& address, TOrvUrlType type, QPoint topLeft)
-{
-    auto* link = new TOrvUrlLabel(&panel);
-    link->setObjectName(QLatin1String(name));
-    link->setFont(BoldArial(12));
-    link->SetHotTrack(true);
-    link->SetURLType(type);
-    link->SetURL(address);
-    link->SetCaption(LinkCaption(address));
-    link->move(topLeft);
 }
 
 } // namespace
@@ -94,8 +73,7 @@ TBottomPanel BuildBottomPanel(QFrame& panel, TOrvUICtrl& uiCtrl)
     auto* notice = new TOrvkitLabel(Tr("\u00A9 2026 The Orvkit developers"), &panel);
     notice->setObjectName(QStringLiteral("Label9"));
     notice->move(4, 54);
-    AddLink(panel, "OrvUrlLabel1", MakerWebAddress(), urlHTTPS, {197, 55});
-    AddLink(panel, "OrvUrlLabel2", SupportMailAddress(), urlMailTo, {414, 55});
+    AddMakerLinks(panel, {197, 55}, {414, 55}, 12);
 
     p.OrvTimerLabel1 = new TOrvTimerLabel(&panel);
     p.OrvTimerLabel1->setObjectName(QStringLiteral("OrvTimerLabel1"));

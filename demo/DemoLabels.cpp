@@ -19,6 +19,11 @@ QFont LabelFont(const QFont& base, int pixelSize, bool bold)
 
 } // namespace
 
+QFont BoldArial(int pixelSize)
+{
+    return LabelFont(QFont(), pixelSize, true);
+}
+
 TOrvkitLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCaptionPlace place)
 {
     auto* label = new TOrvkitLabel(caption, control.parentWidget());

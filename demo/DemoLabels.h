@@ -2,6 +2,7 @@
 
 #include <orvkit/controls/OrvkitLabel.h>
 
+#include <QFont>
 #include <QPoint>
 #include <QString>
 
@@ -16,6 +17,9 @@ enum TDemoCaptionPlace {
     edcAbove,         // above the control, 2 pixels in from its left edge
     edcAboveCentred   // above the control, centred on it
 };
+
+/// Arial in `pixelSize` pixels, bold: the demo's captions, links and buttons.
+QFont BoldArial(int pixelSize);
 
 /// A caption in Arial 12 pixels bold attached to `control` (which its accelerator
 /// focuses), so it stays beside the control when the control moves or resizes; "&&"
