@@ -1,6 +1,7 @@
 // Opening and closing each calculator window, first paint included, against a plain QDialog
 // with as many QToolButtons; and a key press through to the repainted value display.
 #include "support/BenchRatio.h"
+#include "support/BenchShow.h"
 
 #include <orvkit/calculators/OrvkitCalcDisplay.h>
 #include <orvkit/calculators/OrvkitCalcForm.h>
@@ -22,7 +23,7 @@ void BM_OpenClose(benchmark::State& state)
 {
     for (auto _ : state) {
         auto form = std::make_unique<Form>();
-        form->show();
+        orvbench::ShowExposed(*form);
         form->repaint();
         form->close();
         benchmark::DoNotOptimize(form.get());
@@ -45,7 +46,7 @@ void BM_OpenClosePlain(benchmark::State& state)
             button->setGeometry(place);
             button->setText(text);
         }
-        dialog->show();
+        orvbench::ShowExposed(*dialog);
         dialog->repaint();
         dialog->close();
         benchmark::DoNotOptimize(dialog.get());
@@ -56,7 +57,7 @@ void BM_OpenClosePlain(benchmark::State& state)
 void BM_KeyToRepaint(benchmark::State& state)
 {
     orv::TOrvCalcForm form;
-    form.show();
+    orvbench::ShowExposed(form);
     QWidget& panel = *form.CalcPanel();
     int i = 0;
     for (auto _ : state) {

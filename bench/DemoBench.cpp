@@ -2,6 +2,7 @@
 // a QLineEdit in the place of each control and a QLabel in the place of each label, on the
 // same pages; and the heap each holds after start.
 #include "support/BenchRatio.h"
+#include "support/BenchShow.h"
 
 #include <orvkit/demo/ControlsMain.h>
 
@@ -97,7 +98,7 @@ void BM_OpenAndPaint(benchmark::State& state)
 {
     for (auto _ : state) {
         const std::unique_ptr<QWidget> window = Make();
-        window->show();
+        orvbench::ShowExposed(*window);
         window->repaint();
         benchmark::DoNotOptimize(window.get());
     }
@@ -108,7 +109,7 @@ size_t HeapHeld(std::unique_ptr<QWidget> (*make)())
 {
     const size_t before = mallinfo2().uordblks;
     const std::unique_ptr<QWidget> window = make();
-    window->show();
+    orvbench::ShowExposed(*window);
     window->repaint();
     return mallinfo2().uordblks - before;
 }

@@ -677,6 +677,11 @@ void TOrvCustomComboBox::DoCut()
         edit->cut();
 }
 
+bool TOrvCustomComboBox::PaintsBorder() const
+{
+    return PaintColors().Set.Flat();
+}
+
 void TOrvCustomComboBox::BorderPainted(QPainter& canvas)
 {
     const TOrvBaseEditColorSet& set = PaintColors().Set;

@@ -273,6 +273,7 @@ protected:
     void DoPaste() override;
     void DoCut() override;
     void BorderPainted(QPainter& canvas) override;
+    bool PaintsBorder() const override;
     void connectNotify(const QMetaMethod& signal) override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -213,6 +213,9 @@ protected:
     virtual void ContextMenuDone() {}
     /// After each paint; `canvas` covers the whole window, border included.
     virtual void BorderPainted(QPainter& canvas) { Q_UNUSED(canvas); }
+    /// Whether BorderPainted draws anything now; a second painter per paint costs as much
+    /// as a small control's whole paint, so it is made only when needed.
+    virtual bool PaintsBorder() const { return true; }
 
     /// Whether the focus is inside the control as far as DoEnter and DoExit go.
     bool Entered() const { return fEntered; }
@@ -363,8 +366,10 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         Base::paintEvent(e);
-        QPainter canvas(this);
-        BorderPainted(canvas);
+        if (PaintsBorder()) {
+            QPainter canvas(this);
+            BorderPainted(canvas);
+        }
     }
 
 private:

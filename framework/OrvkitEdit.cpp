@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitGuards.h>
+#include <orvkit/framework/OrvkitPanelCache.h>
 #include <orvkit/framework/OrvkitPlatform.h>
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <utility>
 
 namespace orv {
@@ -369,6 +371,34 @@ void TOrvCustomStartEdit::ContextMenuDone()
 {
     if (AfterContextMenu)
         AfterContextMenu(this);
+}
+
+void TOrvCustomStartEdit::paintEvent(QPaintEvent* e)
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    bool drawn = false;
+    {
+        QPainter canvas(this);
+        drawn = DrawCachedLinePanel(canvas, panel, *this);
+    }
+    const TOrvScopedValue panelDrawn(fPanelDrawn, drawn);
+    TOrvWinControlT<QLineEdit>::paintEvent(e);
+}
+
+void TOrvCustomStartEdit::initStyleOption(QStyleOptionFrame* option) const
+{
+    TOrvWinControlT<QLineEdit>::initStyleOption(option);
+    if (!fPanelDrawn)
+        return;
+    // Frame and base are drawn (a style may draw part of its frame inside the line width,
+    // so nothing may be filled over them); the native painting lays the text out in the
+    // very rectangle it would use inside its own frame.
+    const int width = option->lineWidth;
+    option->rect.adjust(width, width, -width, -width);
+    option->lineWidth = 0;
+    option->midLineWidth = 0;
+    option->palette.setBrush(QPalette::Base, Qt::NoBrush);
 }
 
 void TOrvCustomStartEdit::BorderPainted(QPainter& canvas)

@@ -154,6 +154,11 @@ protected:
     void FontChanged() override { UpdateColors(true); }
     void ContextMenuDone() override;
     void BorderPainted(QPainter& canvas) override;
+    bool PaintsBorder() const override { return EffectiveColorSet().Flat(); }
+    /// The style's frame and base come from a shared pixmap: the frame costs the style far
+    /// more than the text, and every edit of a size and state looks the same.
+    void paintEvent(QPaintEvent* e) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
 
     /// Own BlankIsNull and AllowKbdNull, for the effective settings.
     virtual bool OwnBlankIsNull() const { return false; }
@@ -179,6 +184,7 @@ private:
     bool fAutoSelect = true;
     bool fAutoSize = true;
     bool fMouseOver = false;
+    bool fPanelDrawn = false;
     TOrvBlankType fDataType = btAll;
 };
 

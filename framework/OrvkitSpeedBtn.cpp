@@ -1,6 +1,7 @@
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 
 #include <QMouseEvent>
+#include <QTimerEvent>
 #include <algorithm>
 
 namespace orv {
@@ -9,8 +10,6 @@ namespace orv {
 // loop as every other handler does, and nothing can re-enter a half-finished press.
 TOrvSpeedBtn::TOrvSpeedBtn(QWidget* parent) : TOrvComponentT<QToolButton>(parent)
 {
-    fRepeat.setInterval(static_cast<int>(fInterval));
-    connect(&fRepeat, &QTimer::timeout, this, &TOrvSpeedBtn::RepeatClick);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -22,8 +21,14 @@ QString TOrvSpeedBtn::Version() const
 void TOrvSpeedBtn::SetInterval(unsigned value)
 {
     fInterval = value;
+    if (fRepeat.isActive())
+        StartRepeat();
+}
+
+void TOrvSpeedBtn::StartRepeat()
+{
     // A zero interval would click on every turn of the event loop.
-    fRepeat.setInterval(static_cast<int>(std::clamp(value, 1u, 24u * 3600 * 1000)));
+    fRepeat.start(static_cast<int>(std::clamp(fInterval, 1u, 24u * 3600 * 1000)), this);
 }
 
 void TOrvSpeedBtn::SetRepeatable(bool value)
@@ -37,7 +42,7 @@ void TOrvSpeedBtn::mousePressEvent(QMouseEvent* e)
 {
     QToolButton::mousePressEvent(e);
     if (fRepeatable && isDown())
-        fRepeat.start();
+        StartRepeat();
 }
 
 void TOrvSpeedBtn::mouseReleaseEvent(QMouseEvent* e)
@@ -59,8 +64,12 @@ void TOrvSpeedBtn::changeEvent(QEvent* e)
     QToolButton::changeEvent(e);
 }
 
-void TOrvSpeedBtn::RepeatClick()
+void TOrvSpeedBtn::timerEvent(QTimerEvent* e)
 {
+    if (e->timerId() != fRepeat.timerId()) {
+        TOrvComponentT<QToolButton>::timerEvent(e);
+        return;
+    }
     // Held but moved off the button: no click until it is back over it.
     if (isDown())
         emit clicked(false);

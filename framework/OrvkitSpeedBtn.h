@@ -3,7 +3,7 @@
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitGeometry.h>
 
-#include <QTimer>
+#include <QBasicTimer>
 #include <QToolButton>
 
 namespace orv {
@@ -44,11 +44,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 
 private:
-    void RepeatClick();
+    void StartRepeat();
 
-    QTimer fRepeat;
+    // A basic timer rather than a QTimer: forms hold hundreds of these buttons, and a
+    // QTimer is one more object on the heap for each.
+    QBasicTimer fRepeat;
     unsigned fInterval = 400;
     bool fRepeatable = false;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStyle>
+
+class QPainter;
+class QStyleOptionFrame;
+class QWidget;
+
+namespace orv {
+
+/// Draws the style's line-edit panel (frame and base) for `option` from a pixmap kept in
+/// QPixmapCache, drawing it into the cache first when none fits. The cache key holds
+/// everything the panel's look depends on (style, size, state, direction, colours, scale),
+/// so the pixels are those the style would draw. Returns false, drawing nothing, where a
+/// pixmap cannot stand in for the style (a base that is not one plain colour, a panel
+/// without a frame, an empty or huge size); the caller then lets the style draw.
+bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
+
+} // namespace orv
