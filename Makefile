@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 
 PACKAGES := cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth tzdata \
-            fonts-liberation
+            fonts-liberation qt6-tools-dev qt6-l10n-tools doxygen
 BENCH_PACKAGES := libmuparser-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -18,7 +18,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 MONKEY_STEPS ?= 20000
 
-.PHONY: all deps bench-deps fuzz-deps configure build test demo bench fuzz sanitize monkey clean
+.PHONY: all deps bench-deps fuzz-deps configure build test demo docs bench fuzz sanitize monkey clean
 
 all: build
 
@@ -58,6 +58,11 @@ test: build
 # Starts the program; under a headless shell run `xvfb-run make demo`.
 demo: build
 	$(BUILD)/demo/OrvControls
+
+# The API reference from the header comments into $(BUILD)/docs/html; an undocumented class
+# fails it. `make test` builds it too (the docs_reference test).
+docs: configure
+	cmake --build $(BUILD) --target orvkit_docs
 
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \

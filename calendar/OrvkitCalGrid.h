@@ -102,6 +102,7 @@ Q_NAMESPACE
 enum TOrvCalHitKind { echNone, echWeekNo, echHeading, echDay };
 Q_ENUM_NS(TOrvCalHitKind)
 } // namespace CalHitEnums
+/// The part of the grid under a point, as mouse handling and hints ask for it.
 struct TOrvCalHit {
     TOrvCalHitKind Kind = echNone;
     /// echWeekNo: the row (0 the heading); echHeading: the day column 0..6;
@@ -197,6 +198,7 @@ public:
     bool CellInMonth(int index) const;
     bool CellIsCurrent(int index) const { return fOffset + 1 + index == fDay; }
 
+    /// How a day cell is marked, gathered once per paint from the dates the owner holds.
     struct TCellMarks {
         bool Special = false;
         bool Unavailable = false;

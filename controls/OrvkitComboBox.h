@@ -19,6 +19,7 @@ namespace orv {
 /// How typed letters are cased.
 inline namespace ComboBoxEnums {
 Q_NAMESPACE
+/// How the text typed into a combo box's edit is cased.
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 Q_ENUM_NS(TEditCharCase)
 } // namespace ComboBoxEnums

@@ -22,6 +22,7 @@ enum TOrvItemKeyAction { eikNone, eikNextControl, eikUndo, eikToggle, eikMakeNul
 Q_ENUM_NS(TOrvItemKeyAction)
 } // namespace ItemControlEnums
 
+/// The settings and state of a selection control that decide what a typed character does.
 struct TOrvItemKeyContext {
     bool EnterAsTab = true;
     bool ESCAsUndo = true;

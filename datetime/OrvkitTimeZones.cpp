@@ -22,6 +22,8 @@ constexpr const char* kOrdinals[] = {
     QT_TRANSLATE_NOOP("OrvkitTimeZones", "Last"),
 };
 static_assert(std::size(kOrdinals) == 5);
+constexpr const char* kAt = QT_TRANSLATE_NOOP("OrvkitTimeZones", " at ");
+constexpr const char* kOf = QT_TRANSLATE_NOOP("OrvkitTimeZones", " of ");
 
 QString Tr(const char* text)
 {
@@ -260,9 +262,9 @@ QString TimeZoneTransitionText(const SYSTEMTIME& rule)
     const QString time = TwoDigits(rule.wHour) + sep + TwoDigits(rule.wMinute) + sep + TwoDigits(rule.wSecond);
     const QString& month = FormatSettings.LongMonthNames[rule.wMonth - 1];
     if (rule.wYear != 0)
-        return QString::number(rule.wDay) + u' ' + month + Tr(" at ") + time;
+        return QString::number(rule.wDay) + u' ' + month + Tr(kAt) + time;
     const QString ordinal = Tr(kOrdinals[rule.wDay >= 1 && rule.wDay <= 4 ? rule.wDay - 1 : 4]);
-    return ordinal + u' ' + FormatSettings.LongDayNames[rule.wDayOfWeek] + Tr(" of ") + month + Tr(" at ") + time;
+    return ordinal + u' ' + FormatSettings.LongDayNames[rule.wDayOfWeek] + Tr(kOf) + month + Tr(kAt) + time;
 }
 
 int32_t LocalTimeZoneIndex(const TOrvTimeZoneArray& zones)

@@ -18,17 +18,17 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("BottomPanel", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(BottomPanel)
+};
 
 TOrvCheckBox* AddSwitch(QFrame& panel, TOrvUICtrl& uiCtrl, const char* name, const QRect& place, const char* caption,
                         const char* hint)
 {
     auto* box = PlaceControl<TOrvCheckBox>(panel, name, place);
-    box->SetCaption(Tr(caption));
-    box->setToolTip(Tr(hint));
+    box->SetCaption(Page::tr(caption));
+    box->setToolTip(Page::tr(hint));
     box->SetUICtrl(&uiCtrl);
     return box;
 }
@@ -40,9 +40,9 @@ TOrvColorComboBox* AddColorPicker(QFrame& panel, TOrvUICtrl& uiCtrl, const char*
     combo->SetShowHTMLColors(true);
     combo->SetStoreValue(false);
     combo->SetItemHeight(15);
-    combo->setToolTip(Tr(hint));
+    combo->setToolTip(Page::tr(hint));
     combo->SetUICtrl(&uiCtrl);
-    AttachCaption(*combo, Tr(caption), edcAboveCentred);
+    AttachCaption(*combo, Page::tr(caption), edcAboveCentred);
     return combo;
 }
 
@@ -70,7 +70,7 @@ TBottomPanel BuildBottomPanel(QFrame& panel, TOrvUICtrl& uiCtrl)
                                                 "Colour to Display when the Mouse passes over the Control and it is "
                                                 "not Read Only nor does it have the Focus"));
 
-    auto* notice = new TOrvkitLabel(Tr("\u00A9 2026 The Orvkit developers"), &panel);
+    auto* notice = new TOrvkitLabel(Page::tr("\u00A9 2026 The Orvkit developers"), &panel);
     notice->setObjectName(QStringLiteral("Label9"));
     notice->move(4, 54);
     AddMakerLinks(panel, {197, 55}, {414, 55}, 12);
@@ -85,12 +85,12 @@ TBottomPanel BuildBottomPanel(QFrame& panel, TOrvUICtrl& uiCtrl)
     p.OrvTimerLabel1->SetSuffixHrs(QStringLiteral("h"));
     p.OrvTimerLabel1->SetSuffixMins(QStringLiteral("'"));
     p.OrvTimerLabel1->SetSuffixSecs(QStringLiteral("\""));
-    p.OrvTimerLabel1->setToolTip(Tr("OrvTimerLabel Example"));
+    p.OrvTimerLabel1->setToolTip(Page::tr("OrvTimerLabel Example"));
     p.OrvTimerLabel1->move(662, 56);
 
     p.AboutBtn = PlaceControl<QPushButton>(panel, "AboutBtn", {765, 50, 80, 24});
-    p.AboutBtn->setText(Tr("&About"));
-    p.AboutBtn->setToolTip(Tr("About Orvkit"));
+    p.AboutBtn->setText(Page::tr("&About"));
+    p.AboutBtn->setToolTip(Page::tr("About Orvkit"));
     p.AboutBtn->setFont(BoldArial(12));
     p.AboutBtn->setIcon(p.AboutBtn->style()->standardIcon(QStyle::SP_MessageBoxInformation));
     return p;

@@ -14,43 +14,43 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CalculatorsPage", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(CalculatorsPage)
+};
 
 TOrvExpressEdit* AddExpressEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place,
-                                const char* caption, bool stateItem)
+                                const QString& caption, bool stateItem)
 {
     auto* edit = AttachControl(PlaceControl<TOrvExpressEdit>(page, name, place), shared.OrvUICtrl1,
                                stateItem ? &shared.OrvStateCtrl1 : nullptr);
     edit->SetExpressionType(eetAdvanced);
-    AttachCaption(*edit, Tr(caption));
+    AttachCaption(*edit, caption);
     return edit;
 }
 
 template <class T>
-T* AddCalcEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place, const char* caption)
+T* AddCalcEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place, const QString& caption)
 {
     auto* edit = AttachControl(PlaceControl<T>(page, name, place), shared.OrvUICtrl1, &shared.OrvStateCtrl1);
     edit->SetStoreValue(false);
-    AttachCaption(*edit, Tr(caption));
+    AttachCaption(*edit, caption);
     return edit;
 }
 
 TCalcEditsPage AddCalcEdits(QWidget& page, const TDemoShared& shared, const TCalcPopups& calcs)
 {
     TCalcEditsPage edits;
-    edits.OrvCalcEdit1 = AddCalcEdit<TOrvCalcEdit>(page, shared, "OrvCalcEdit1", {140, 27, 109, 22}, "CalcEdit:");
+    edits.OrvCalcEdit1 = AddCalcEdit<TOrvCalcEdit>(page, shared, "OrvCalcEdit1", {140, 27, 109, 22}, Page::tr("CalcEdit:"));
     edits.OrvCalcEdit1->SetCalculatorControl(calcs.OrvCalculator1);
 
     edits.OrvCurrencyCalcEdit1 = AddCalcEdit<TOrvCurrencyCalcEdit>(page, shared, "OrvCurrencyCalcEdit1",
-                                                                   {140, 59, 109, 22}, "Currency CalcEdit:");
+                                                                   {140, 59, 109, 22}, Page::tr("Currency CalcEdit:"));
     edits.OrvCurrencyCalcEdit1->SetCalculatorControl(calcs.OrvCalculator1);
     edits.OrvCurrencyCalcEdit1->SetFormatType(ecfSystem);
 
     edits.OrvSciCalcEdit1 = AddCalcEdit<TOrvSciCalcEdit>(page, shared, "OrvSciCalcEdit1", {140, 92, 109, 22},
-                                                         "Scientific CalcEdit:");
+                                                         Page::tr("Scientific CalcEdit:"));
     edits.OrvSciCalcEdit1->SetDecimalPlaces(3);
     edits.OrvSciCalcEdit1->SetSciMax(1000000);
     edits.OrvSciCalcEdit1->SetSciMin(1);
@@ -72,22 +72,22 @@ TCalcEditsPage BuildCalculatorsPage(QWidget& page, const TDemoShared& shared, co
     const TCalcEditsPage edits = AddCalcEdits(page, shared, calcs);
 
     auto* expression =
-        AddExpressEdit(page, shared, "OrvExpressEdit1", {140, 167, 647, 22}, "Expression Edit:", true);
+        AddExpressEdit(page, shared, "OrvExpressEdit1", {140, 167, 647, 22}, Page::tr("Expression Edit:"), true);
     expression->SetExpressionDisplay(eedExpr);
     expression->SetAsExpression(QStringLiteral("5 + 4 * PI / 3 + Sin(1.2)"));
 
     auto* evaluate = PlaceControl<QPushButton>(page, "EvalBtn", {140, 205, 81, 27});
-    evaluate->setText(Tr("Evaluate"));
+    evaluate->setText(Page::tr("Evaluate"));
 
-    auto* result = AddExpressEdit(page, shared, "OrvExpressEdit2", {140, 242, 222, 22}, "Result:", false);
+    auto* result = AddExpressEdit(page, shared, "OrvExpressEdit2", {140, 242, 222, 22}, Page::tr("Result:"), false);
     result->SetReadOnly(true);
     result->SetTabStop(false);
     result->SetDecimalPlaces(8);
 
-    auto* typed = AddExpressEdit(page, shared, "OrvExpressEdit3", {140, 302, 146, 22}, "Expression Edit:", true);
+    auto* typed = AddExpressEdit(page, shared, "OrvExpressEdit3", {140, 302, 146, 22}, Page::tr("Expression Edit:"), true);
     typed->SetAlignment(taRightJustify);
     typed->SetDecimalPlaces(8);
-    AddFreeLabel(page, Tr("Above displays Float but allows Expression input, like 4+5"), {140, 330}, 12, true,
+    AddFreeLabel(page, Page::tr("Above displays Float but allows Expression input, like 4+5"), {140, 330}, 12, true,
                  elsSunken);
 
     QObject::connect(evaluate, &QPushButton::clicked, result,

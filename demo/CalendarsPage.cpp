@@ -14,10 +14,10 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CalendarsPage", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(CalendarsPage)
+};
 
 TOrvCalendar* MakeCalendar(QWidget& page, const TDemoShared& shared)
 {
@@ -26,7 +26,7 @@ TOrvCalendar* MakeCalendar(QWidget& page, const TDemoShared& shared)
     calendar->SetUICtrl(&shared.OrvUICtrl1);
     calendar->SetHideWeekNos(false);
     calendar->SetDispFont(QStringLiteral("Arial"));
-    calendar->SetTitle(Tr("Enter Desired Date"));
+    calendar->SetTitle(Page::tr("Enter Desired Date"));
     calendar->SetWeekEndDays({dowSunday, dowSaturday});
     return calendar;
 }
@@ -43,7 +43,7 @@ TOrvCalEdit* AddCalEdit(QWidget& page, const TDemoShared& shared, TOrvCalendar& 
     edit->SetBoundUpperYear(2001);
     edit->SetYearDigitType(edyCutOff);
     edit->SetYearCutOff(1950);
-    AttachCaption(*edit, Tr(caption), edcAbove);
+    AttachCaption(*edit, Page::tr(caption), edcAbove);
     return edit;
 }
 
@@ -65,12 +65,12 @@ TOrvCalendar* BuildCalendarsPage(QWidget& page, const TDemoShared& shared)
     right->SetFormat(QStringLiteral("dd-mmmm-yyyy"));
 
     auto* popup = PlaceControl<QPushButton>(page, "PopCalBtn", {102, 86, 248, 27});
-    popup->setText(Tr("Popup Centred Calendar"));
+    popup->setText(Page::tr("Popup Centred Calendar"));
     QObject::connect(popup, &QPushButton::clicked, calendar, [calendar] { calendar->Execute(); });
 
     auto* panel = PlaceControl<TOrvCalPanel>(page, "OrvCalPanel1", {59, 156, 315, 216});
     panel->SetWeekEndDays({dowSunday, dowSaturday});
-    AttachCaption(*panel, Tr("Calendar Panel"), edcAbove);
+    AttachCaption(*panel, Page::tr("Calendar Panel"), edcAbove);
     return calendar;
 }
 

@@ -9,10 +9,10 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ChecksPage", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(ChecksPage)
+};
 
 struct TCheckBoxRow {
     const char* name;
@@ -25,7 +25,7 @@ TOrvCheckBox* AddCheckBox(QWidget& page, const TDemoShared& shared, const TCheck
 {
     auto* box = AttachControl(PlaceControl<TOrvCheckBox>(page, row.name, row.place), shared.OrvUICtrl1,
                               &shared.OrvStateCtrl1);
-    box->SetCaption(Tr(row.caption));
+    box->SetCaption(Page::tr(row.caption));
     box->SetFrameStyle(row.frameStyle);
     box->SetFrameGap(0);
     box->ColorSet().SetHotSpecialColor(clBlack);
@@ -40,9 +40,9 @@ void AddCheckGroup(QWidget& page, const TDemoShared& shared)
     set.SetGroupFrameStyle(egfsRound);
     set.SetHotTracking(true);
     set.SetItemStyle(elsSunken);
-    group->SetCaption(Tr("OrvCheckGroup"));
+    group->SetCaption(Page::tr("OrvCheckGroup"));
     group->SetColumns(2);
-    group->SetItems({Tr("Item 1"), Tr("Item 2"), Tr("Item 3"), Tr("Item 4")});
+    group->SetItems({Page::tr("Item 1"), Page::tr("Item 2"), Page::tr("Item 3"), Page::tr("Item 4")});
     group->SetAsBitList(6);
 }
 

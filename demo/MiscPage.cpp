@@ -16,10 +16,10 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("MiscPage", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(MiscPage)
+};
 
 constexpr TColor kPurple = 0x00800080;
 constexpr TColor kOlive = 0x00008080;
@@ -32,17 +32,17 @@ void AddListAndMemo(QWidget& page, const TDemoShared& shared)
                                &shared.OrvStateCtrl1);
     QStringList items;
     for (int i = 1; i <= 29; ++i)
-        items << Tr("Item %1").arg(i);
+        items << Page::tr("Item %1").arg(i);
     list->SetItems(items);
     list->SetItemHeight(14);
-    AttachCaption(*list, Tr("Orv ListBox"), edcAbove);
+    AttachCaption(*list, Page::tr("Orv ListBox"), edcAbove);
 
     auto* memo = AttachControl(PlaceControl<TOrvMemo>(page, "OrvMemo1", {16, 237, 405, 141}), shared.OrvUICtrl1,
                                &shared.OrvStateCtrl1);
     memo->SetAutoSelect(false);
     memo->SetScrollBars(ssVertical);
     memo->SetText(ReadAboutText(QCoreApplication::applicationDirPath()).value_or(QString()));
-    AttachCaption(*memo, Tr("Orv Memo"), edcAbove);
+    AttachCaption(*memo, Page::tr("Orv Memo"), edcAbove);
 }
 
 TOrvMathLabel* AddMathLabel(QWidget& page, const char* name, const QRect& place, const char* caption, int pixelSize,
@@ -54,7 +54,7 @@ TOrvMathLabel* AddMathLabel(QWidget& page, const char* name, const QRect& place,
     font.setBold(bold);
     label->setFont(font);
     label->SetCaption(QString::fromUtf8(caption));
-    label->setToolTip(Tr("Check the labels caption field to see how this is done"));
+    label->setToolTip(Page::tr("Check the labels caption field to see how this is done"));
     return label;
 }
 

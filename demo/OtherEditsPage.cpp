@@ -14,13 +14,13 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("OtherEditsPage", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(OtherEditsPage)
+};
 
 TOrvFloatEdit* AddAlignedEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place,
-                              TAlignment alignment, const char* caption)
+                              TAlignment alignment, const QString& caption)
 {
     auto* edit = AttachControl(PlaceControl<TOrvFloatEdit>(page, name, place), shared.OrvUICtrl1,
                                &shared.OrvStateCtrl1);
@@ -28,7 +28,7 @@ TOrvFloatEdit* AddAlignedEdit(QWidget& page, const TDemoShared& shared, const ch
     edit->SetStoreValue(false);
     edit->SetThousandSeparators(essExit);
     edit->ColorSet().SetHotSpecialColor(clBlack);
-    AttachCaption(*edit, Tr(caption), edcAboveCentred);
+    AttachCaption(*edit, caption, edcAboveCentred);
     return edit;
 }
 
@@ -42,16 +42,16 @@ void AddPlainEdits(QWidget& page, const TDemoShared& shared)
     lineSet.SetBorderColor(clNone);
     lineSet.SetRWColor(clNone);
     line->Redraw();
-    line->SetText(Tr("Just an Edit Box"));
-    AttachCaption(*line, Tr("Line Edit Mode:"));
+    line->SetText(Page::tr("Just an Edit Box"));
+    AttachCaption(*line, Page::tr("Line Edit Mode:"));
 
     auto* sized = AttachControl(PlaceControl<TOrvkitEdit>(page, "FSEdit1", {118, 112, 131, 23}), shared.OrvUICtrl1,
                                 &shared.OrvStateCtrl1);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     sized->setFont(font);
-    sized->SetText(Tr("Toggle Font Size"));
-    AttachCaption(*sized, Tr("Change Font Size:"));
+    sized->SetText(Page::tr("Toggle Font Size"));
+    AttachCaption(*sized, Page::tr("Change Font Size:"));
     AddToggleSize(page, *sized, "Toggle1Btn", {285, 108, 81, 27});
 }
 
@@ -60,10 +60,10 @@ void AddPlainEdits(QWidget& page, const TDemoShared& shared)
 TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
 {
     TOtherEditsPage edits;
-    AddFreeLabel(page, Tr("Alignment:"), {40, 31}, 12, true);
-    edits.LeftEdit = AddAlignedEdit(page, shared, "LeftEdit", {118, 27, 130, 22}, taLeftJustify, "Left");
-    edits.CenterEdit = AddAlignedEdit(page, shared, "CenterEdit", {258, 27, 130, 22}, taCenter, "Centre");
-    edits.RightEdit = AddAlignedEdit(page, shared, "RightEdit", {404, 27, 129, 22}, taRightJustify, "Right");
+    AddFreeLabel(page, Page::tr("Alignment:"), {40, 31}, 12, true);
+    edits.LeftEdit = AddAlignedEdit(page, shared, "LeftEdit", {118, 27, 130, 22}, taLeftJustify, Page::tr("Left"));
+    edits.CenterEdit = AddAlignedEdit(page, shared, "CenterEdit", {258, 27, 130, 22}, taCenter, Page::tr("Centre"));
+    edits.RightEdit = AddAlignedEdit(page, shared, "RightEdit", {404, 27, 129, 22}, taRightJustify, Page::tr("Right"));
     AddPlainEdits(page, shared);
 
     auto* vector = PlaceControl<TOrvLabelledVectorEdit>(page, "OrvLabelledVectorEdit1", {59, 179, 179, 168});
@@ -71,7 +71,7 @@ TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
     vector->SetNoOfEdits(8);
     vector->MakeVector(20);
     AttachControl(vector, shared.OrvUICtrl1, &shared.OrvStateCtrl1);
-    AttachCaption(*vector, Tr("Labelled Vector Edit"), edcAboveCentred);
+    AttachCaption(*vector, Page::tr("Labelled Vector Edit"), edcAboveCentred);
     edits.OrvLabelledVectorEdit1 = vector;
 
     auto* matrix = PlaceControl<TOrvMatrixEdit>(page, "OrvMatrixEdit1", {361, 179, 340, 142});
@@ -81,10 +81,10 @@ TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
     matrix->SetNoOfColEdits(6);
     matrix->MakeMatrix(10, 8);
     AttachControl(matrix, shared.OrvUICtrl1, &shared.OrvStateCtrl1);
-    AttachCaption(*matrix, Tr("Matrix Edit"), edcAboveCentred);
+    AttachCaption(*matrix, Page::tr("Matrix Edit"), edcAboveCentred);
     edits.OrvMatrixEdit1 = matrix;
 
-    AddFreeLabel(page, Tr("Use Ctrl + Arrow Keys to Navigate inside Vectors and Matrices"), {59, 362}, 0, false,
+    AddFreeLabel(page, Page::tr("Use Ctrl + Arrow Keys to Navigate inside Vectors and Matrices"), {59, 362}, 0, false,
                  elsSunken)
         ->setObjectName(QStringLiteral("NavigationHint"));
     return edits;

@@ -19,10 +19,10 @@ namespace orv {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("SpinEditsPage", text);
-}
+// The texts of the page, under the context lupdate records them in.
+struct Page {
+    Q_DECLARE_TR_FUNCTIONS(SpinEditsPage)
+};
 
 template <class T>
 T* AddSpinEdit(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place)
@@ -48,12 +48,12 @@ void AddAlignedSpinEdits(QWidget& page, const TDemoShared& shared)
         auto* spin = AddSpinEdit<TOrvIntSpinEdit>(page, shared, row.name, {row.left, 38, 94, 22});
         spin->SetAlignment(row.alignment);
         spin->SetAsInteger(row.value);
-        AttachCaption(*spin, Tr(row.caption), edcAbove);
+        AttachCaption(*spin, Page::tr(row.caption), edcAbove);
         if (!first)
             first = spin;
     }
     // A free caption for the row, where an attached one would sit.
-    TOrvkitLabel* alignment = AddFreeLabel(page, Tr("Alignment:"), {}, 12, true);
+    TOrvkitLabel* alignment = AddFreeLabel(page, Page::tr("Alignment:"), {}, 12, true);
     alignment->move(first->x() - alignment->width() - 2, first->y() + 2);
 }
 
@@ -63,13 +63,13 @@ void AddDurationSpin(QWidget& page, const TDemoShared& shared)
     duration->SetStoreValue(false);
     duration->SetPageStep(3);
     duration->SetStep(1);
-    duration->SetSuffixDays(Tr("days"));
-    duration->SetSuffixWeeks(Tr("weeks"));
-    duration->SetSuffixHrs(Tr("hours"));
-    duration->SetSuffixMins(Tr("mins"));
-    duration->SetSuffixSecs(Tr("secs"));
+    duration->SetSuffixDays(Page::tr("days"));
+    duration->SetSuffixWeeks(Page::tr("weeks"));
+    duration->SetSuffixHrs(Page::tr("hours"));
+    duration->SetSuffixMins(Page::tr("mins"));
+    duration->SetSuffixSecs(Page::tr("secs"));
     duration->SetMax(100);
-    AttachCaption(*duration, Tr("Duration SpinEdit:"));
+    AttachCaption(*duration, Page::tr("Duration SpinEdit:"));
 }
 
 /// The month and day spin edits in long names, with the group that switches their names.
@@ -78,13 +78,13 @@ void AddNameSpins(QWidget& page, const TDemoShared& shared)
     auto* month = AddSpinEdit<TOrvMonthSpinEdit>(page, shared, "OrvMonthSpinEdit1", {156, 172, 125, 22});
     month->SetStoreValue(false);
     month->SetMonthFormat(emfLongMonth);
-    AttachCaption(*month, Tr("Month SpinEdit:"));
+    AttachCaption(*month, Page::tr("Month SpinEdit:"));
 
     auto* dow = AddSpinEdit<TOrvDOWSpinEdit>(page, shared, "OrvDOWSpinEdit1", {156, 205, 125, 22});
     dow->ColorSet()->SetFlat(true);
     dow->SetStoreValue(false);
     dow->SetDOWFormat(edfLongDOW);
-    AttachCaption(*dow, Tr("DOW SpinEdit:"));
+    AttachCaption(*dow, Page::tr("DOW SpinEdit:"));
 
     auto* line = AttachControl(PlaceControl<TOrvDOWSpinEdit>(page, "LineSpinEdit", {156, 242, 125, 22}),
                                shared.LineUICtrl, &shared.OrvStateCtrl1);
@@ -95,10 +95,10 @@ void AddNameSpins(QWidget& page, const TDemoShared& shared)
     lineSet.SetRWColor(clNone);
     line->Redraw();
     line->SetDOWFormat(edfLongDOW);
-    AttachCaption(*line, Tr("Line Mode:"));
+    AttachCaption(*line, Page::tr("Line Mode:"));
 
     auto* display = AddRadioGroup(page, shared, "DisplayRG2", {291, 201, 265, 28},
-                                  {Tr("Numeric"), Tr("Short"), Tr("Long")}, 2);
+                                  {Page::tr("Numeric"), Page::tr("Short"), Page::tr("Long")}, 2);
     display->OnClick = [display, month = QPointer(month), dow = QPointer(dow), line = QPointer(line)](QObject*) {
         const int index = display->ItemIndex();
         if (index < 0)
@@ -116,7 +116,7 @@ void AddYearSpin(QWidget& page, const TDemoShared& shared)
     auto* year = AddSpinEdit<TOrvYearSpinEdit>(page, shared, "OrvYearSpinEdit1", {474, 134, 97, 22});
     year->SetStoreValue(false);
     year->SetYearCutOff(1920);
-    AttachCaption(*year, Tr("Year SpinEdit:"));
+    AttachCaption(*year, Page::tr("Year SpinEdit:"));
     AddToggleSize(page, *year, "Toggle3Btn", {587, 134, 81, 27});
 }
 
@@ -124,12 +124,12 @@ void AddDateSpin(QWidget& page, const TDemoShared& shared)
 {
     auto* date = AddSpinEdit<TOrvDateSpinEdit>(page, shared, "DateSpinEdit", {156, 289, 125, 22});
     date->SetStoreValue(false);
-    AttachCaption(*date, Tr("Date SpinEdit:"));
+    AttachCaption(*date, Page::tr("Date SpinEdit:"));
 
     // The group starts on the spin edit's own part.
     auto* portion = AddRadioGroup(page, shared, "DatePortionRG", {291, 283, 130, 28},
-                                  {Tr("D"), Tr("M"), Tr("Y")}, int(date->SpinType()));
-    portion->setToolTip(Tr("Select the portion of the Date to Spin in the Date SpinEdit"));
+                                  {Page::tr("D"), Page::tr("M"), Page::tr("Y")}, int(date->SpinType()));
+    portion->setToolTip(Page::tr("Select the portion of the Date to Spin in the Date SpinEdit"));
     portion->OnStateChange = [portion, date = QPointer(date)](QObject*) {
         if (date && portion->ItemIndex() >= 0)
             date->SetSpinType(TOrvDateSpinType(portion->ItemIndex()));
@@ -151,7 +151,7 @@ void AddCurrencySpinEdit(QWidget& page, const TDemoShared& shared)
     spin->SetCurrencyFormat(cftSymVal);
     spin->SetCurrencyStr(QStringLiteral("$"));
     spin->SetNegativeFormat(nftBrackets);
-    AttachCaption(*spin, Tr("Currency SpinEdit:"));
+    AttachCaption(*spin, Page::tr("Currency SpinEdit:"));
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void BuildSpinEditsPage(QWidget& page, const TDemoShared& shared)
     floatSpin->SetMax(100);
     floatSpin->SetPageStep(10);
     floatSpin->SetStep(1);
-    AttachCaption(*floatSpin, Tr("Float SpinEdit:"));
+    AttachCaption(*floatSpin, Page::tr("Float SpinEdit:"));
 
     AddDurationSpin(page, shared);
     AddNameSpins(page, shared);
@@ -174,13 +174,13 @@ void BuildSpinEditsPage(QWidget& page, const TDemoShared& shared)
     AddDateSpin(page, shared);
     AddCurrencySpinEdit(page, shared);
 
-    AddFreeLabel(page, Tr("You may want to make a template out of the controls above."), {156, 317});
+    AddFreeLabel(page, Page::tr("You may want to make a template out of the controls above."), {156, 317});
 
     auto* flatBtns = PlaceControl<TOrvCheckBox>(page, "FlatSpinBtnsCB", {156, 346, 152, 18});
     flatBtns->SetUICtrl(&shared.OrvUICtrl1);
-    flatBtns->SetCaption(Tr("Flat Spin Edit Btns?"));
+    flatBtns->SetCaption(Page::tr("Flat Spin Edit Btns?"));
     flatBtns->SetChecked(true);
-    flatBtns->setToolTip(Tr("When Checked all the Spin Edits Above will have \"Flat\" Up/Down Buttons"));
+    flatBtns->setToolTip(Page::tr("When Checked all the Spin Edits Above will have \"Flat\" Up/Down Buttons"));
     flatBtns->OnClick = [flatBtns, uiCtrl = QPointer<TOrvUICtrl>(&shared.OrvUICtrl1)](QObject*) {
         if (uiCtrl && uiCtrl->ColorSet())
             uiCtrl->ColorSet()->SetFlatBtns(flatBtns->Checked());

@@ -8,6 +8,7 @@
 
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitFontList.h>
+#include <orvkit/core/OrvkitTranslator.h>
 
 #include <QApplication>
 #include <QPalette>
@@ -44,6 +45,9 @@ void DarkPalette(QApplication& app)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The suite's texts in the desktop's language (German with LANG=de_DE.UTF-8); the
+    // controls read them as they are made, so this comes first.
+    orv::InstallOrvkitTranslator(QLocale());
     if (qEnvironmentVariable("ORVKIT_DEMO_PALETTE") == QLatin1String("dark"))
         DarkPalette(app);
     QApplication::setApplicationDisplayName(QObject::tr("Orvkit Controls Demo"));

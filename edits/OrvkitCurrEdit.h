@@ -180,6 +180,7 @@ struct TOrvCentsMoney {
     static Extended ToFloat(TMoney n) { return CentsToFloat(n); }
     static QString Text(TMoney n, uint8_t decimals) { return CentsToCurrencyText(n, decimals); }
 };
+/// Money in millionths of a unit (TOrvLongCurrency), for amounts such as exchange rates.
 struct TOrvMillionthsMoney {
     using TMoney = TOrvLongCurrency;
     static constexpr uint8_t kDecimals = 6;
@@ -188,6 +189,7 @@ struct TOrvMillionthsMoney {
     static Extended ToFloat(TMoney n) { return LongCurrencyToFloat(n); }
     static QString Text(TMoney n, uint8_t decimals) { return LongCurrencyToCurrencyText(n, decimals); }
 };
+/// Money in the host toolkit's currency type (TCurrency, four decimals).
 struct TOrvHostMoney {
     using TMoney = TCurrency;
     static constexpr uint8_t kDecimals = 4;

@@ -153,6 +153,9 @@ public:
     virtual void SetOnSizeChangeChange(TOrvProgCalcEvent event) = 0;
 };
 
+/// The programmer's calculator: integers of 8 to 64 bits in binary, octal, decimal or
+/// hexadecimal, with the bitwise operators, shifts and rotations; the window shows its display
+/// and feeds it the keys.
 class TOrvProgCalcEngine final : public IOrvProgCalcEngine {
 public:
     /// Hexadecimal, 64 bits, no spacing, clear on size change, prefix NOT, precedence on.

@@ -50,6 +50,8 @@ enum TOrvKeyAction { ekaNone, ekaNextControl, ekaUndo, ekaMakeNull, ekaSelectAll
 Q_ENUM_NS(TOrvKeyAction)
 } // namespace KeyActionEnums
 
+/// The settings and state of an edit that decide what a key press does; kept apart from the
+/// widget so the key rules can be tested without a window.
 struct TOrvKeyContext {
     bool MultiLine = false;
     bool EnterAsTab = true;
