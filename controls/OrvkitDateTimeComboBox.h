@@ -51,7 +51,7 @@ private:
 class TOrvMonthComboBox : public TOrvNumberNameComboBox {
     Q_OBJECT
     Q_PROPERTY(int Month READ Month WRITE SetMonthValue NOTIFY monthChanged USER true)
-    Q_PROPERTY(orv::TOrvMonthFormatType MonthFormat READ MonthFormat WRITE SetMonthFormat)
+    Q_PROPERTY(orv::DateEditEnums::TOrvMonthFormatType MonthFormat READ MonthFormat WRITE SetMonthFormat)
     Q_PROPERTY(QString MonthShort READ MonthShort WRITE SetMonthShort STORED false)
     Q_PROPERTY(QString MonthLong READ MonthLong WRITE SetMonthLong STORED false)
 public:
@@ -87,7 +87,7 @@ class TOrvDOWComboBox : public TOrvNumberNameComboBox {
     Q_OBJECT
     Q_PROPERTY(int DOW READ DOW WRITE SetDOWValue NOTIFY dowChanged USER true)
     Q_PROPERTY(bool ISO8601 READ ISO8601 WRITE SetISO8601)
-    Q_PROPERTY(orv::TOrvDOWFormatType DOWFormat READ DOWFormat WRITE SetDOWFormat)
+    Q_PROPERTY(orv::DateEditEnums::TOrvDOWFormatType DOWFormat READ DOWFormat WRITE SetDOWFormat)
     Q_PROPERTY(QString DOWShort READ DOWShort WRITE SetDOWShort STORED false)
     Q_PROPERTY(QString DOWLong READ DOWLong WRITE SetDOWLong STORED false)
 public:

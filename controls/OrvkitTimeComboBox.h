@@ -33,7 +33,7 @@ class TOrvTimeComboBox : public TOrvCustomComboBox {
     Q_PROPERTY(double StartTime READ StartTime WRITE SetStartTime)
     Q_PROPERTY(double EndTime READ EndTime WRITE SetEndTime)
     Q_PROPERTY(orv::TimeComboBoxEnums::TOrvTimeInterval TimeInterval READ TimeInterval WRITE SetTimeInterval)
-    Q_PROPERTY(orv::TOrvTimeFormatType FormatType READ FormatType WRITE SetFormatType)
+    Q_PROPERTY(orv::DateEditEnums::TOrvTimeFormatType FormatType READ FormatType WRITE SetFormatType)
     Q_PROPERTY(QString Format READ Format WRITE SetFormat)
     Q_PROPERTY(bool NumericOnly READ NumericOnly WRITE SetNumericOnly)
     Q_PROPERTY(bool AdjustTimeOnExit READ AdjustTimeOnExit WRITE SetAdjustTimeOnExit)
