@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 
 PACKAGES := cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth tzdata \
-            fonts-liberation
+            fonts-liberation qt6-tools-dev
 BENCH_PACKAGES := libmuparser-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -23,6 +23,15 @@ message(STATUS "consumer printed ${out}")
 run(consumer_widgets ${WORK_DIR}/build/consumer_widgets)
 message(STATUS "consumer_widgets printed ${out}")
 
+file(GLOB_RECURSE plugins ${prefix}/libOrvkitDesigner.so)
+if(EXPECT_DESIGNER AND NOT plugins)
+  message(FATAL_ERROR "the Designer plugin was not installed")
+elseif(plugins)
+  list(GET plugins 0 plugin)
+  run(consumer_designer ${WORK_DIR}/build/consumer_designer ${plugin})
+  message(STATUS "consumer_designer printed ${out}")
+endif()
+
 execute_process(COMMAND ${configure} -B ${WORK_DIR}/unknown -DASK_UNKNOWN_COMPONENT=ON
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc OR NOT "${out}${err}" MATCHES "no component \"Gadgets\"")
