@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Shows the standard calculator modally with Value entered, at (Left, Top) unless -1,
 /// and with the angle mode and memory of the unit settings; an empty DispFont keeps

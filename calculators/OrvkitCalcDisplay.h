@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QLabel>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A calculator's value or memory display: a sunken panel with right-aligned text in the
 /// palette's base colours. Text wider than the panel is drawn in a smaller font, down to

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 #include <orvkit/calculators/OrvkitCalculator.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A float edit with a button that pops up the standard calculator (the attached
 /// TOrvCalculator or ExecuteCalcDialog). The edit's custom separators are in force while

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -13,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A value handed to or taken from a calculator; the handler may change it.
 using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCustomCalcForm.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The standard calculator window: six columns of buttons, with function buttons or, in
 /// its small layout, without them. F10 leaves it as Exit does.

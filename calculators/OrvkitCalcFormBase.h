@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcKeys.h>
 
 #include <QDialog>
@@ -10,7 +12,7 @@
 class QFrame;
 class QKeyEvent;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class TOrvCalcDisplay;
 class TOrvSpeedBtn;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcKeys.h>
 
 #include <QIcon>
 #include <QPalette>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The picture of a calculator window's exit, cancel, copy, paste or backspace button,
 /// drawn in the palette's button text colour (normal, disabled and pressed images); a

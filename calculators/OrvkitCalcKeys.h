@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QChar>
 #include <QtCore/qnamespace.h>
 #include <QtCore/qobjectdefs.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace CalcKeyEnums {
 Q_NAMESPACE

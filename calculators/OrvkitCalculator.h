@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcDialogs.h>
 #include <orvkit/calculators/OrvkitCalcForm.h>
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Opens the standard calculator window with chosen settings and takes the result back.
 class TOrvCalculator : public TOrvCustomCalculator {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 #include <orvkit/calculators/OrvkitCalculator.h>
 #include <orvkit/edits/OrvkitCurrEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A currency edit (host currency) with a button that pops up the standard calculator.
 /// A result the currency cannot hold is refused with "Invalid Value" and the amount stays.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcFormBase.h>
 
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class IOrvProgCalcEngine;
 class TOrvComboBox;

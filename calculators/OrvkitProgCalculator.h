@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcComponent.h>
 #include <orvkit/calculators/OrvkitProgCalcForm.h>
 
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class TOrvProgCalcEngine;
 

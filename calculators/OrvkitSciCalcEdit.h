@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 #include <orvkit/calculators/OrvkitSciCalculator.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A scientific float edit with a button that pops up the scientific calculator (the
 /// attached TOrvSciCalculator or ExecuteSciCalcDialog). It has no separators of its own.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCustomCalcForm.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The scientific calculator window: the standard grid with a seventh column, wider digit
 /// keys, and hyperbolic, base-2 logarithm and exponent keys. Results outside 0.0001 to

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcDialogs.h>
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Opens the scientific calculator window with chosen settings and takes the result back.
 class TOrvSciCalculator : public TOrvCustomCalculator {

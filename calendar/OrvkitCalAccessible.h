@@ -1,6 +1,8 @@
 #pragma once
 
-namespace orv {
+#include <orvkit/core/OrvkitExport.h>
+
+namespace orv ORVKIT_EXPORT_NS {
 
 class TOrvCalPanel;
 

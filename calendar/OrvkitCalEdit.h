@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -9,7 +11,7 @@
 
 class QToolButton;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/datetime/OrvkitDateLists.h>
 #include <orvkit/datetime/OrvkitHolidays.h>
@@ -10,7 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace CalDayEnums {
 Q_NAMESPACE

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calendar/OrvkitCalGrid.h>
 #include <orvkit/framework/OrvkitPanels.h>
 
 #include <array>
 #include <optional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace CalPanelEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcComponent.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
@@ -14,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class TOrvCalendarForm;
 class TOrvCompleteColorSet;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QDialog>
@@ -9,7 +11,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class TOrvCalPanel;
 class TOrvMonthComboBox;

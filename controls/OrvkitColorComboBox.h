@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitPickerComboBox.h>
 
 #include <functional>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Asks the user for a colour, preset with `color`; on OK `color` and `customColors` (the
 /// custom colours in the dialogs' text form) take the user's choice and the result is true.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
@@ -8,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A colour of the colour lists: its name (untranslated) and its value, 0x00BBGGRR or a
 /// system colour 0xFF0000nn.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
@@ -14,7 +16,7 @@
 
 class QStyleOptionViewItem;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// How typed letters are cased.
 inline namespace ComboBoxEnums {

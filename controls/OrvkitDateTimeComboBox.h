@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/datetime/OrvkitTimeZones.h>
 // TOrvMonthFormatType and TOrvDOWFormatType, shared with the month and day edits.
@@ -7,7 +9,7 @@
 
 #include <algorithm>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// What the month and day-of-week combo boxes share: a number 1..N (0 for none) shown by
 /// number, short or long name, item i holding number i + 1. Until the items are filled

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitPickerComboBox.h>
 
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A font picked from the fonts of the screen and the default printer, filtered by type
 /// and pitch, sorted, each shown with a sample in its own font. The value is

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitCollection.h>
 
 #include <QFlags>
 #include <QObject>
 #include <QStringList>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace FontListEnums {
 Q_NAMESPACE

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitItemControl.h>
 
 #include <QFont>
 #include <QMetaObject>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A container with a styled frame and heading. Its contents rectangle (for layouts and
 /// children) lies below the heading. The group counts as entered while the focus is on

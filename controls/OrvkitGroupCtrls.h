@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
@@ -9,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A set of the numbers 0..31; bit n stands for item n. Not a Q_FLAG: no enumeration names
 /// the items.

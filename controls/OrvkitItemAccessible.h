@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Makes check boxes, radio buttons, group boxes and the radio and check groups known to
 /// assistive technology: role, caption, checked, mixed (null), read-only, focused and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitDrawing.h>
 
@@ -10,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace ItemDrawingEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitEdit.h>
@@ -7,7 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace LabelEnums {
 Q_NAMESPACE

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitComponent.h>
 
 #include <QWidget>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace LineEnums {
 Q_NAMESPACE

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitScrollCtrl.h>
 
 #include <QListWidget>
 #include <QStringList>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A list box with the suite's colour-set behaviour: state colours, flat border, hot
 /// tracking, Enter as Tab, a read-only mode that refuses typed characters (selection by

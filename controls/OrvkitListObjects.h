@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitColorList.h>
 #include <orvkit/controls/OrvkitFontList.h>
 
@@ -11,7 +13,7 @@
 class QComboBox;
 class QPainter;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Keeps a painter's settings for the length of a scope.
 class [[nodiscard]] TOrvPainterState {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitScrollCtrl.h>
 #include <orvkit/framework/OrvkitEdit.h>
@@ -7,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace MemoEnums {
 Q_NAMESPACE

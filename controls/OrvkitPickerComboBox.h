@@ -1,9 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitListObjects.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The base of the colour and font combo boxes: owner-drawn items, each with a box left
 /// of its text, drawn by the descendant's list object, in the open list and in the closed

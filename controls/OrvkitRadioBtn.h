@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitItemControl.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A radio button painted by itself. Checking it unchecks every other radio button of the
 /// same parent; the checked one keeps the only tab stop among them. It checks itself when

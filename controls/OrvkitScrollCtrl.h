@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
@@ -11,7 +13,7 @@
 #include <QPointer>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// What the memo and the list box share on top of their Qt scroll area: state colours
 /// from their own edit colour set or, whenever a UI control with a set is attached, the

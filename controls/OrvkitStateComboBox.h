@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace StateComboBoxEnums {
 Q_NAMESPACE

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitComboRules.h>
 // TOrvTimeFormatType, shared with the time edit.
 #include <orvkit/edits/OrvkitDateEditBase.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace TimeComboBoxEnums {
 Q_NAMESPACE

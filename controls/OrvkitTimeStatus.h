@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/controls/OrvkitTimerPool.h>
 #include <orvkit/core/OrvkitGlobals.h>
@@ -8,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A value event: the sender and a value the handler may change.
 using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;

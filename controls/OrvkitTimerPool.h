@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitComponent.h>
 
 #include <QObject>
 #include <QTimer>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// One registration with the timer pool: while it lives, the pool runs its handler on
 /// every tick, with `sender` as the sender. The first registration of the process makes

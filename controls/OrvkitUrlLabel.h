@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace UrlLabelEnums {
 Q_NAMESPACE

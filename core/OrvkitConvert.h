@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
@@ -7,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A set of character codes 0-255; a character above 255 is never in a set.
 class TOrvCharSet {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <compare>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Money as a signed 32-bit count of hundredths.
 using TOrvCurrency = int32_t;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QByteArray>
 #include <QString>
 #include <exception>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Base of every error the suite raises; carries one fixed, translatable message.
 class Exception : public std::exception {

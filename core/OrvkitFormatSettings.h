@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -7,7 +9,7 @@
 
 class QLocale;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The locale's format settings, read by the conversion and date routines at every
 /// call. Pictures use the suite's letters (d, m, y; h, n, s; AM/PM), not Qt's.

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace orv {
+#include <orvkit/core/OrvkitExport.h>
+
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Makes the floating-point unit's errors surface as exceptions, as the 80-bit unit
 /// with its exceptions unmasked would: clears the sticky flags on construction and

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A fraction; the numerator carries the sign. MakeFraction never builds a zero
 /// denominator.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <utility>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Sets a switch or setting for the length of a scope and restores the previous
 /// value on every path out of it, exceptions included.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/core/OrvkitMathErrors.h>
 
@@ -7,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // Domain checks raise EMathError with their MathMessageText. A computation that
 // overflows, is invalid or divides by zero raises EOverflow, EInvalidOp or EZeroDivide;

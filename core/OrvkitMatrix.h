@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/core/OrvkitVector.h>
 
@@ -7,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Rows of float vectors; element (r, c) is row r, column c, both from 0. Rows may in
 /// principle differ in length; GlobalCheckRectangular decides whether MatrixSize looks.

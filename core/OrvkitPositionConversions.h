@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The angle unit texts, of any length; initially the degree sign, the apostrophe and
 // the double quote from the unit's string table. Change them through TOrvScopedValue.

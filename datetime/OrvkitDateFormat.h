@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Formats a date-time by a picture of the conventional letters, case-insensitive:
 /// d dd (day), ddd dddd (short/long day name), ddddd dddddd (short/long date format),

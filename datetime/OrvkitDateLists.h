@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QStringList>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A growable list of dates: the days a user picked on a calendar, or the days that cannot
 /// be picked. Out-of-range indexes are ignored and read as 0.

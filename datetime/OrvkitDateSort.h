@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// In-place quicksort of items[0..count-1], ascending by `key(item)`, shared by the date
 /// list and the holiday list. Ties keep no particular order. The pending ranges live on

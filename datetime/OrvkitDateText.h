@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// 0 day-month-year, 1 month-day-year, 2 year-month-day, from the first D, M or Y (or E)
 /// of a picture once its day-name tokens are set aside; 0 when it has none.

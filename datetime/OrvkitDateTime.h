@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
@@ -8,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // Date switches, read by the date routines at every call. Change them through
 // TOrvScopedValue so that every path restores them.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Reads a duration such as "1:12 days" (with GlobalDurationSuffixes[dtDays] = "days"):
 /// a unit word found in the text sets `unit`, otherwise `unit` stays; each part after a

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// One dated holiday: a calendar date of one year; there are no recurrence rules.
 struct TOrvHolidayRec {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -7,7 +9,7 @@
 #include <vector>
 
 // The one place that reads the system's zone database from disk.
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The POSIX TZ rule in the footer of TZif data (version 2 or later). Empty when the data
 /// is not a well-formed TZif file, is version 1 (no footer) or carries an empty rule;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/datetime/OrvkitTZif.h>
 
 #include <QString>
@@ -7,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 struct TOrvPosixTZ;
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/datetime/OrvkitHolidays.h>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Element text for a one-line XML value: every UTF-16 code unit above 159 or below 32,
 /// the double quote, the ampersand and the angle brackets become "&#<decimal code>;".

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitGridRules.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -11,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The origin of a matrix or vector edit moved, or a count changed: old and new value.
 using TOrvGridValueChangeEvent = std::function<void(QObject* sender, uint32_t oldValue, uint32_t newValue)>;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Passes the input events of an edit on a panel to the panel's handlers of the same names,
 /// with the edit as the sender: key down and up (and key presses with `keyPress`), mouse

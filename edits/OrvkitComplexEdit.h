@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitComplex.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -7,7 +9,7 @@
 
 #include <QLabel>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace ComplexEditEnums {
 Q_NAMESPACE

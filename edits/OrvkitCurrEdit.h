@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitCurrency.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/edits/OrvkitCurrEditRules.h>
@@ -8,7 +10,7 @@
 #include <cstdint>
 #include <exception>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The message of a decimal count above `maximum`: "Cannot have more than 2 Decimal Places".
 QString TooManyDecimalsMessage(int maximum);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitCurrency.h>
 #include <orvkit/core/OrvkitGuards.h>
 
@@ -8,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The rules of the currency edits that need no window: the format settings in force for
 // one call, reading an amount text, the decimal key and regrouping while typing.

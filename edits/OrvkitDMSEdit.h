@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 
@@ -7,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A single-line edit for an angle, shown in degrees, minutes and seconds or as decimal
 /// degrees with the edit's own unit texts and decimal separator, and read back from any form

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
@@ -7,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace DateEditEnums {
 Q_NAMESPACE

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A year as a plain number. A year below 100 is completed by the edit's own two-digit
 /// rule when it is shown; only digits can be typed.

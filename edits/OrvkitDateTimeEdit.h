@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -8,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A date edit and a time edit side by side on a borderless panel that holds one
 /// date-time value; the panel's settings go to both children (or the one that uses them).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
@@ -7,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The text with its thousands separators put in again: removed, then one before every
 /// fourth digit of each run of digits, counting leftwards from the decimal separator (or

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace ExprEditEnums {
 Q_NAMESPACE

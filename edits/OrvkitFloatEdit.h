@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitConvert.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 
 #include <algorithm>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// What the float, percent and scientific edits share on top of their base: scale,
 /// bounds, trimming, full accuracy and the user's reading routine. The edit supplies its

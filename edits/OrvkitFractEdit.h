@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFractions.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/framework/OrvkitComponent.h>
@@ -7,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace FractEditEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLine.h>
 #include <orvkit/core/OrvkitFractions.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
@@ -7,7 +9,7 @@
 #include <orvkit/framework/OrvkitPanels.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A fraction drawn as written by hand: a numerator edit above a horizontal line above a
 /// denominator edit, on a borderless panel that takes no focus itself. The numerator is a

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The rules of the matrix and vector edits that need no window: the size limits, the
 // display origin, the keyboard's moves between cells and the wheel's steps.

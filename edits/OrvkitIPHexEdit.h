@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitNumEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// What the IPv4 and hexadecimal edits share: an unsigned 32-bit value with bounds
 /// given as text, compared unsigned. Their character filters have no AllowAllChars escape.

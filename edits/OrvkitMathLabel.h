@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 
 #include <QList>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The character that marks the next one as a symbol in a math caption.
 inline constexpr char16_t kMathSymbolMark = u'^';

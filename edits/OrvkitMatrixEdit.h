@@ -1,9 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitMatrix.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A cell of a matrix edit changed: the element's row and column.
 using TOrvMatrixChangeEvent = std::function<void(QObject* sender, uint32_t rowIndex, uint32_t colIndex)>;

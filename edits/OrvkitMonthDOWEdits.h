@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A number 1..Count with the locale's short and long names, shown as the number or a
 /// name; typed text is a number (clamped to Count) or the start of a name. 0 stands for

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/edits/OrvkitNumEditRules.h>
@@ -8,7 +10,7 @@
 #include <cmath>
 #include <type_traits>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Reports a bounds violation of a value edit: OnBoundsError with the text and the type
 /// when assigned, else the error box with the message and the bound, and the focus back

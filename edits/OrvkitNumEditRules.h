@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
@@ -9,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The rules of the numeric edits that need no window: separators and switches in force
 // for one call, the display texts, comparison prefixes, regrouping while typing, reading

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitVector.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
 #include <QStringList>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace VectorEditEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFpu.h>
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/engines/OrvkitCalcStack.h>
@@ -14,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class IOrvCalcEngine;
 

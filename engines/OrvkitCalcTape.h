@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
 
@@ -7,7 +9,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A line of the calculator's tape. A number, or one of the engine's own words, is kept
 /// as it is and written out when the line is first read: an evaluation writes a tape

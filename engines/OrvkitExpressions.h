@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
 #include <QString>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class IOrvCalcEngine;
 

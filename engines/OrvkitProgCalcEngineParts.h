@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 // Shared by the source files of the programmer's engine; not part of its interface.
 
 #include <orvkit/engines/OrvkitProgCalcEngine.h>
@@ -10,7 +12,7 @@
 #include <QString>
 #include <exception>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 namespace progcalc {
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
 class QWidget;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace ApplicationEnums {
 Q_NAMESPACE

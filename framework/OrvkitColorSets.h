@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitDrawing.h>
@@ -12,7 +14,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace ColorSetEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QColor>
@@ -7,7 +9,7 @@
 
 class QWidget;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // System colours: 0xFF000000 plus the system colour index, resolved through a palette.
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);

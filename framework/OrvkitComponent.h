@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QHash>
@@ -9,7 +11,7 @@
 #include <exception>
 #include <functional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A notification event: the sender only.
 using TNotifyEvent = std::function<void(QObject* sender)>;

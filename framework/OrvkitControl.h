@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitDrawing.h>
@@ -17,7 +19,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A popup menu for a control's PopupMenu; with AutoPopup off the control's context menu
 /// request shows nothing and the program opens the menu itself.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QFlags>
@@ -10,7 +12,7 @@
 
 class QWidget;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace FontStyleEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitPanels.h>
 
@@ -8,7 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A button panel around one value edit: the edit at the left, its buttons in a column
 /// at the right (one button at full height, or an up button over a down button that

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitKeys.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
 
@@ -7,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The rules of the edit base that need no window: text clean-up on exit, the null and
 // blank decisions of SetText, the key handling and the exit sequence of a value edit.

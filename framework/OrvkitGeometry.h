@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // Geometry arithmetic that saturates instead of overflowing: no coordinate a property
 // accepts may lead to undefined behaviour. Positions stay within the range Qt's own

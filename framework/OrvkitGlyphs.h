@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QPixmap>
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace GlyphEnums {
 Q_NAMESPACE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitValueStore.h>
 
 #include <QByteArray>
@@ -8,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A Windows INI file held as its lines, so that a change touches only the line it is
 /// about and every other byte of the file stays as it was.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QChar>
 #include <QFlags>
 #include <QKeyEvent>
@@ -8,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace KeyEnums {
 Q_NAMESPACE

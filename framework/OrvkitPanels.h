@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
@@ -7,7 +9,7 @@
 #include <QFrame>
 #include <QPointer>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A borderless panel without a caption that keeps the font given to it.
 class TOrvCustomPanel : public TOrvWinControlT<QFrame> {

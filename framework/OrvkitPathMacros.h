@@ -1,9 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // Shell folder identifiers of the folders the path macros name.
 inline constexpr int CSIDL_DESKTOPDIRECTORY = 0x10;

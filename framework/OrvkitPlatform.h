@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -7,7 +9,7 @@
 
 class QWidget;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The platform services the controls use, each behind one function.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitValueStore.h>
 
 #include <QString>
@@ -7,7 +9,7 @@
 
 class QSettings;
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A key below the current user's registry root, its sub-keys taken as sections. On Windows
 /// that is the registry itself; elsewhere QSettings' native store of the organisation

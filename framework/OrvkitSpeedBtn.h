@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitGeometry.h>
 
 #include <QTimer>
 #include <QToolButton>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A flat-capable tool button that, when Repeatable, clicks again every Interval
 /// milliseconds while it is held down over it: a button held for 1 s at 400 ms clicks at

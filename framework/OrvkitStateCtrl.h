@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitComponent.h>
 
 #include <QPointer>
@@ -8,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 class TOrvStateControls;
 class TOrvStateCtrl;

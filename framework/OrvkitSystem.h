@@ -1,8 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The operating system's version in the Windows numbering the controls test against;
 /// other systems count as the current Windows generation (10.0).

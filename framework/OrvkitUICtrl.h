@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitStoreCtrl.h>
@@ -9,7 +11,7 @@
 #include <QString>
 #include <memory>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 // The library-wide navigation defaults of every control not taking them from a UI
 // control; all True at start. A spin edit whose arrows spin turns GlobalArrowsAsTab off

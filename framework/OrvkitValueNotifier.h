@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Emits a control's value signal, the NOTIFY signal of its USER property, when the value
 /// differs from the one it reported last. A control calls Check from the few places where

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <optional>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// A store of text values by section and name: an INI file or the registry stand-in.
 class IOrvValueStore {

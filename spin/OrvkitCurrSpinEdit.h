@@ -1,11 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitCurrEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include <limits>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The currency spin edit steps on the count of ten-thousandths: every sum is formed in
 /// 128 bits, so it has room for the carry before it is clamped, and 0.0100 stepped three

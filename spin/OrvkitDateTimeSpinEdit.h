@@ -1,12 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include <cstdint>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace DateSpinEditEnums {
 Q_NAMESPACE

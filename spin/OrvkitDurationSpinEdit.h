@@ -1,10 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDurationEdit.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The duration spin edit steps in DurationType units of its edit.
 struct TOrvDurationSpinTraits {

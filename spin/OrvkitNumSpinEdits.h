@@ -1,9 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 /// The float spin edit steps in extended over the whole extended range.
 struct TOrvFloatSpinTraits {

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace orv {
+#include <orvkit/core/OrvkitExport.h>
+
+namespace orv ORVKIT_EXPORT_NS {
 
 /// Makes the spin edits known to assistive technology: a spin box with the value
 /// interface (current value, bounds and step from the control's properties), its value

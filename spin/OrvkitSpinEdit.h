@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -12,7 +14,7 @@
 #include <optional>
 #include <type_traits>
 
-namespace orv {
+namespace orv ORVKIT_EXPORT_NS {
 
 inline namespace SpinEditEnums {
 Q_NAMESPACE
