@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Shows the standard calculator modally with Value entered, at (Left, Top) unless -1,
 /// and with the angle mode and memory of the unit settings; an empty DispFont keeps
@@ -32,3 +33,4 @@ bool ExecuteSciCalcDialog(const QString& title, Extended& value, int32_t left, i
 QString CalcInputText(Extended value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

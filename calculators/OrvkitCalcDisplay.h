@@ -4,7 +4,8 @@
 
 #include <QLabel>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A calculator's value or memory display: a sunken panel with right-aligned text in the
 /// palette's base colours. Text wider than the panel is drawn in a smaller font, down to
@@ -22,3 +23,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <orvkit/calculators/OrvkitCalculator.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A float edit with a button that pops up the standard calculator (the attached
 /// TOrvCalculator or ExecuteCalcDialog). The edit's custom separators are in force while
@@ -61,3 +62,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -15,7 +15,8 @@
 #include <functional>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A value handed to or taken from a calculator; the handler may change it.
 using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;
@@ -230,3 +231,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -4,7 +4,8 @@
 
 #include <orvkit/calculators/OrvkitCustomCalcForm.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The standard calculator window: six columns of buttons, with function buttons or, in
 /// its small layout, without them. F10 leaves it as Exit does.
@@ -35,3 +36,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

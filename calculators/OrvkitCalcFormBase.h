@@ -12,7 +12,8 @@
 class QFrame;
 class QKeyEvent;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvCalcDisplay;
 class TOrvSpeedBtn;
@@ -110,3 +111,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QIcon>
 #include <QPalette>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The picture of a calculator window's exit, cancel, copy, paste or backspace button,
 /// drawn in the palette's button text colour (normal, disabled and pressed images); a
@@ -15,3 +16,4 @@ namespace orv ORVKIT_EXPORT_NS {
 QIcon CalcOpIcon(TOrvCalcOp op, const QPalette& palette);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <QtCore/qnamespace.h>
 #include <QtCore/qobjectdefs.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace CalcKeyEnums {
 Q_NAMESPACE
@@ -51,3 +52,4 @@ TOrvCalcOp CalcCharOp(TOrvCalcKind kind, QChar ch, QChar decimalSeparator);
 TOrvCalcOp CalcKeyOp(TOrvCalcKind kind, int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The settings the standard and scientific calculators keep between dialogs (one set shared
 // by both dialog routines and the calculator components), and the programmer's memory.
@@ -50,3 +51,4 @@ QString StoredFloatText(Extended value);
 Extended StoredTextToFloat(const QString& text, Extended defaultValue);
 
 } // namespace orv
+ORVKIT_EXPORT_END

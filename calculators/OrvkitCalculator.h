@@ -6,7 +6,8 @@
 #include <orvkit/calculators/OrvkitCalcForm.h>
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Opens the standard calculator window with chosen settings and takes the result back.
 class TOrvCalculator : public TOrvCustomCalculator {
@@ -45,3 +46,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <orvkit/calculators/OrvkitCalculator.h>
 #include <orvkit/edits/OrvkitCurrEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A currency edit (host currency) with a button that pops up the standard calculator.
 /// A result the currency cannot hold is refused with "Invalid Value" and the amount stays.
@@ -59,3 +60,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class IOrvCalcEngine;
 class TOrvPosSpinEdit;
@@ -55,3 +56,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class IOrvCalcEngine;
 class TOrvCalcEngine;
@@ -92,3 +93,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

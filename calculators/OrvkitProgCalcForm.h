@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class IOrvProgCalcEngine;
 class TOrvComboBox;
@@ -46,3 +47,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvProgCalcEngine;
 
@@ -50,3 +51,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <orvkit/calculators/OrvkitSciCalculator.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A scientific float edit with a button that pops up the scientific calculator (the
 /// attached TOrvSciCalculator or ExecuteSciCalcDialog). It has no separators of its own.
@@ -42,3 +43,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

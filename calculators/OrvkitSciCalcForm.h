@@ -4,7 +4,8 @@
 
 #include <orvkit/calculators/OrvkitCustomCalcForm.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The scientific calculator window: the standard grid with a seventh column, wider digit
 /// keys, and hyperbolic, base-2 logarithm and exponent keys. Results outside 0.0001 to
@@ -18,3 +19,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

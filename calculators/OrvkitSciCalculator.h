@@ -6,7 +6,8 @@
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Opens the scientific calculator window with chosen settings and takes the result back.
 class TOrvSciCalculator : public TOrvCustomCalculator {
@@ -52,3 +53,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

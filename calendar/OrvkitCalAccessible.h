@@ -2,7 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvCalPanel;
 
@@ -17,3 +18,4 @@ void InstallCalAccessibleFactory();
 void ReportCalDateChange(TOrvCalPanel& panel, bool monthChanged);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -11,7 +11,8 @@
 
 class QToolButton;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 
 
@@ -162,3 +163,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace CalDayEnums {
 Q_NAMESPACE
@@ -257,3 +258,4 @@ private:
 bool InCalendarRange(TDateTime value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

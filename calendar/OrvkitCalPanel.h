@@ -8,7 +8,8 @@
 #include <array>
 #include <optional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace CalPanelEnums {
 Q_NAMESPACE
@@ -247,5 +248,6 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END
 
 Q_DECLARE_METATYPE(orv::TOrvDOWSet)

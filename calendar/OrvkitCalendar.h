@@ -16,7 +16,8 @@
 #include <memory>
 #include <optional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvCalendarForm;
 class TOrvCompleteColorSet;
@@ -296,3 +297,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -11,7 +11,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvCalPanel;
 class TOrvMonthComboBox;
@@ -74,3 +75,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,20 +1,26 @@
-# Run by CTest: every public header declares its part of `orv` exported
-# (`namespace orv ORVKIT_EXPORT_NS {` with core/OrvkitExport.h included), so that nothing a
-# user calls is hidden in the shared libraries. A static build would not notice a header
-# that forgot.
+# Run by CTest: every public header declares its part of `orv` exported, between
+# ORVKIT_EXPORT_BEGIN and ORVKIT_EXPORT_END (core/OrvkitExport.h), so that nothing a user
+# calls is hidden in the shared libraries. A static build would not notice a header that forgot.
 set(folders core engines datetime framework edits spin calculators calendar controls)
 set(faults)
 foreach(folder IN LISTS folders)
   file(GLOB headers ${SOURCE_DIR}/${folder}/*.h)
   foreach(header IN LISTS headers)
-    file(READ ${header} text)
     file(RELATIVE_PATH name ${SOURCE_DIR} ${header})
-    if(text MATCHES "(^|\n)namespace orv[ \t]*(\\{|::)")
-      list(APPEND faults "${name}: opens namespace orv without ORVKIT_EXPORT_NS")
+    if(name STREQUAL "core/OrvkitExport.h")
+      continue()
     endif()
-    if(text MATCHES "namespace orv ORVKIT_EXPORT_NS" AND NOT text MATCHES "#include <orvkit/core/OrvkitExport.h>"
-       AND NOT name STREQUAL "core/OrvkitExport.h")
-      list(APPEND faults "${name}: uses ORVKIT_EXPORT_NS without including <orvkit/core/OrvkitExport.h>")
+    file(READ ${header} text)
+    string(REGEX MATCHALL "(^|\n)namespace orv[^\n]*" opened "${text}")
+    string(REGEX MATCHALL "\nORVKIT_EXPORT_BEGIN\nnamespace orv \\{" begun "${text}")
+    string(REGEX MATCHALL "\n\\} // namespace orv\nORVKIT_EXPORT_END" ended "${text}")
+    list(LENGTH opened opened)
+    list(LENGTH begun begun)
+    list(LENGTH ended ended)
+    if(NOT opened EQUAL begun OR NOT begun EQUAL ended)
+      list(APPEND faults "${name}: each `namespace orv {` goes between ORVKIT_EXPORT_BEGIN and `} // namespace orv` ORVKIT_EXPORT_END")
+    elseif(begun AND NOT text MATCHES "#include <orvkit/core/OrvkitExport.h>")
+      list(APPEND faults "${name}: uses ORVKIT_EXPORT_BEGIN without including <orvkit/core/OrvkitExport.h>")
     endif()
   endforeach()
 endforeach()

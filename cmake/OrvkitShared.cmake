@@ -1,7 +1,8 @@
 # The shared build (-DBUILD_SHARED_LIBS=ON; the default build is static). Every symbol is
-# hidden unless its header declares it in `namespace orv ORVKIT_EXPORT_NS` (core/OrvkitExport.h).
-# The SONAME carries major and minor version: while the suite is young, any minor version
-# may change the ABI, so programs built against one minor version never load another.
+# hidden unless its header declares it between ORVKIT_EXPORT_BEGIN and ORVKIT_EXPORT_END
+# (core/OrvkitExport.h). The SONAME carries major and minor version: while the suite is
+# young, any minor version may change the ABI, so programs built against one minor version
+# never load another.
 if(BUILD_SHARED_LIBS)
   foreach(target OrvkitCore OrvkitWidgets)
     set_target_properties(${target} PROPERTIES

@@ -4,7 +4,8 @@
 
 #include <orvkit/controls/OrvkitItemControl.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace CheckBoxEnums {
 Q_NAMESPACE
@@ -106,3 +107,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <functional>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Asks the user for a colour, preset with `color`; on OK `color` and `customColors` (the
 /// custom colours in the dialogs' text form) take the user's choice and the result is true.
@@ -86,3 +87,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

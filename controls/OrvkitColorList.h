@@ -10,7 +10,8 @@
 #include <span>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A colour of the colour lists: its name (untranslated) and its value, 0x00BBGGRR or a
 /// system colour 0xFF0000nn.
@@ -65,3 +66,4 @@ TOrvCustomColorArray CustomColorsFromText(const QStringList& text);
 QStringList CustomColorsToText(const TOrvCustomColorArray& colors);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -16,7 +16,8 @@
 
 class QStyleOptionViewItem;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// How typed letters are cased.
 inline namespace ComboBoxEnums {
@@ -342,3 +343,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The rules of the combo boxes that need no window.
 
@@ -49,3 +50,4 @@ int32_t TimeSeconds(TDateTime time);
 int32_t FindByPrefix(const QStringList& names, const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

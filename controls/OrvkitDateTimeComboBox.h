@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// What the month and day-of-week combo boxes share: a number 1..N (0 for none) shown by
 /// number, short or long name, item i holding number i + 1. Until the items are filled
@@ -205,3 +206,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A font picked from the fonts of the screen and the default printer, filtered by type
 /// and pitch, sorted, each shown with a sample in its own font. The value is
@@ -58,3 +59,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace FontListEnums {
 Q_NAMESPACE
@@ -96,3 +97,4 @@ QStringList FontListNames(const TOrvFontList& screen, const TOrvFontList& printe
                           TOrvFontTypes types, TOrvFontPitches pitches);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QFont>
 #include <QMetaObject>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A container with a styled frame and heading. Its contents rectangle (for layouts and
 /// children) lies below the heading. The group counts as entered while the focus is on
@@ -60,3 +61,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

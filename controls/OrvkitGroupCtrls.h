@@ -11,7 +11,8 @@
 #include <functional>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A set of the numbers 0..31; bit n stands for item n. Not a Q_FLAG: no enumeration names
 /// the items.
@@ -307,3 +308,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Makes check boxes, radio buttons, group boxes and the radio and check groups known to
 /// assistive technology: role, caption, checked, mixed (null), read-only, focused and
@@ -16,3 +17,4 @@ void InstallItemAccessibleFactory();
 QString PlainCaption(const QString& caption);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace ItemControlEnums {
 Q_NAMESPACE
@@ -267,3 +268,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -12,7 +12,8 @@
 #include <QString>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace ItemDrawingEnums {
 Q_NAMESPACE
@@ -79,3 +80,4 @@ struct TOrvItemLayout {
 std::vector<QRect> LayoutItemRects(const TOrvItemLayout& layout);
 
 } // namespace orv
+ORVKIT_EXPORT_END

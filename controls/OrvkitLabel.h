@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace LabelEnums {
 Q_NAMESPACE
@@ -240,3 +241,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

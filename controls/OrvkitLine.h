@@ -7,7 +7,8 @@
 
 #include <QWidget>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace LineEnums {
 Q_NAMESPACE
@@ -106,3 +107,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

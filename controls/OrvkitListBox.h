@@ -7,7 +7,8 @@
 #include <QListWidget>
 #include <QStringList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A list box with the suite's colour-set behaviour: state colours, flat border, hot
 /// tracking, Enter as Tab, a read-only mode that refuses typed characters (selection by
@@ -149,3 +150,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

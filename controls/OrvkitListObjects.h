@@ -13,7 +13,8 @@
 class QComboBox;
 class QPainter;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Keeps a painter's settings for the length of a scope.
 class [[nodiscard]] TOrvPainterState {
@@ -161,3 +162,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace MemoEnums {
 Q_NAMESPACE
@@ -166,3 +167,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -5,7 +5,8 @@
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitListObjects.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The base of the colour and font combo boxes: owner-drawn items, each with a box left
 /// of its text, drawn by the descendant's list object, in the open list and in the closed
@@ -51,3 +52,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

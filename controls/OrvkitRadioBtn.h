@@ -4,7 +4,8 @@
 
 #include <orvkit/controls/OrvkitItemControl.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A radio button painted by itself. Checking it unchecks every other radio button of the
 /// same parent; the checked one keeps the only tab stop among them. It checks itself when
@@ -48,3 +49,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

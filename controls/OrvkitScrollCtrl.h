@@ -13,7 +13,8 @@
 #include <QPointer>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// What the memo and the list box share on top of their Qt scroll area: state colours
 /// from their own edit colour set or, whenever a UI control with a set is attached, the
@@ -244,3 +245,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -4,7 +4,8 @@
 
 #include <orvkit/controls/OrvkitComboBox.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace StateComboBoxEnums {
 Q_NAMESPACE
@@ -75,3 +76,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 #include <orvkit/edits/OrvkitDateEditBase.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace TimeComboBoxEnums {
 Q_NAMESPACE
@@ -193,3 +194,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

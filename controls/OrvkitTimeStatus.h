@@ -10,7 +10,8 @@
 #include <functional>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A value event: the sender and a value the handler may change.
 using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;
@@ -187,3 +188,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

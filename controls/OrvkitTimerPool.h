@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// One registration with the timer pool: while it lives, the pool runs its handler on
 /// every tick, with `sender` as the sender. The first registration of the process makes
@@ -63,3 +64,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

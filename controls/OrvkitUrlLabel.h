@@ -4,7 +4,8 @@
 
 #include <orvkit/controls/OrvkitLabel.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace UrlLabelEnums {
 Q_NAMESPACE
@@ -67,3 +68,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A complex number. Angles are in radians; the angle is called the amplitude and the
 /// modulus the absolute value.
@@ -60,3 +61,4 @@ QString ComplexToPairText(const TOrvComplex& z, uint8_t decimals);      ///< (1.
 QString ComplexToPolarPairText(const TOrvComplex& z, uint8_t decimals); ///< (modulus, angle)
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A set of character codes 0-255; a character above 255 is never in a set.
 class TOrvCharSet {
@@ -138,3 +139,4 @@ uint32_t IPTextToUInt32(const QString& text);
 QString UInt32ToIPText(uint32_t value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

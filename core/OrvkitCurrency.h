@@ -8,7 +8,8 @@
 #include <compare>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Money as a signed 32-bit count of hundredths.
 using TOrvCurrency = int32_t;
@@ -87,3 +88,4 @@ QString FloatToGroupedCurrencyText(Extended x, uint8_t decimals);
 QString RemoveCurrencySymbol(const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// An 80-bit value taken apart: for finite values |x| = fMantissa * 2^fExponent exactly.
 struct TOrvFloatParts {
@@ -58,3 +59,4 @@ int WriteGroupedDigits(const char16_t* digits, int count, bool lakh, char16_t se
 bool ReadDecimalFloat(const char16_t* text, int length, char16_t point, Extended& value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <QString>
 #include <exception>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Base of every error the suite raises; carries one fixed, translatable message.
 class Exception : public std::exception {
@@ -59,3 +60,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 
 class QLocale;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The locale's format settings, read by the conversion and date routines at every
 /// call. Pictures use the suite's letters (d, m, y; h, n, s; AM/PM), not Qt's.
@@ -49,3 +50,4 @@ TOrvFormatSettings EnglishFormatSettings();
 QString QtFormatToPicture(const QString& qtFormat);
 
 } // namespace orv
+ORVKIT_EXPORT_END

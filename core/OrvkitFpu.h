@@ -2,7 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Makes the floating-point unit's errors surface as exceptions, as the 80-bit unit
 /// with its exceptions unmasked would: clears the sticky flags on construction and
@@ -31,3 +32,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

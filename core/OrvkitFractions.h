@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A fraction; the numerator carries the sign. MakeFraction never builds a zero
 /// denominator.
@@ -129,3 +130,4 @@ TOrvFraction TextToFraction(const QString& text);
 TOrvMixedFraction TextToMixed(const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

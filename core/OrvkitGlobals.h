@@ -5,7 +5,8 @@
 #include <QtCore/qobjectdefs.h>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline constexpr const char* OrvkitVersion = "6.15.1";
 
@@ -61,3 +62,4 @@ Q_ENUM_NS(TOrvDMSType)
 } // namespace SharedEnums
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Sets a switch or setting for the length of a scope and restores the previous
 /// value on every path out of it, exceptions included.
@@ -28,3 +29,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // Domain checks raise EMathError with their MathMessageText. A computation that
 // overflows, is invalid or divides by zero raises EOverflow, EInvalidOp or EZeroDivide;
@@ -145,3 +146,4 @@ void SwapExtended(Extended& a, Extended& b);
 void SwapDoubleValues(double& a, double& b);
 
 } // namespace orv
+ORVKIT_EXPORT_END

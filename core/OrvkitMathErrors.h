@@ -5,7 +5,8 @@
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace MathErrorEnums {
 Q_NAMESPACE
@@ -32,3 +33,4 @@ QString MathMessageText(TOrvMathMessage message);
 [[noreturn]] void RaiseMathError(TOrvMathMessage message);
 
 } // namespace orv
+ORVKIT_EXPORT_END

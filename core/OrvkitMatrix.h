@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Rows of float vectors; element (r, c) is row r, column c, both from 0. Rows may in
 /// principle differ in length; GlobalCheckRectangular decides whether MatrixSize looks.
@@ -89,3 +90,4 @@ void InvertMatrix(TOrvFloatMatrix& m, TOrvFloatMatrix& inverse, bool& success);
 uint32_t ZeroRowCount(const TOrvFloatMatrix& m);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The angle unit texts, of any length; initially the degree sign, the apostrophe and
 // the double quote from the unit's string table. Change them through TOrvScopedValue.
@@ -36,3 +37,4 @@ QString DegreesToDMSText(TOrvDMSType form, uint8_t decimals, bool trimZeroes, bo
 Extended DMSTextToDegrees(const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

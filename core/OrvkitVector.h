@@ -7,7 +7,8 @@
 #include <QString>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A float vector, indexed from 0.
 using TOrvFloatVector = std::vector<Extended>;
@@ -52,3 +53,4 @@ void FillVector(TOrvFloatVector& v, Extended x);
 void ZeroVector(TOrvFloatVector& v);
 
 } // namespace orv
+ORVKIT_EXPORT_END

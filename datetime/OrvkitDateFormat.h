@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Formats a date-time by a picture of the conventional letters, case-insensitive:
 /// d dd (day), ddd dddd (short/long day name), ddddd dddddd (short/long date format),
@@ -34,3 +35,4 @@ QString TimeToFormatText(const QString& picture, TDateTime value);
 QString DateTimeToText(TDateTime value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A growable list of dates: the days a user picked on a calendar, or the days that cannot
 /// be picked. Out-of-range indexes are ignored and read as 0.
@@ -57,3 +58,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

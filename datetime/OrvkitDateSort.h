@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// In-place quicksort of items[0..count-1], ascending by `key(item)`, shared by the date
 /// list and the holiday list. Ties keep no particular order. The pending ranges live on
@@ -55,3 +56,4 @@ void QuickSortByKey(T* items, std::ptrdiff_t count, KeyOf key)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

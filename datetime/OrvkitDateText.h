@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// 0 day-month-year, 1 month-day-year, 2 year-month-day, from the first D, M or Y (or E)
 /// of a picture once its day-name tokens are set aside; 0 when it has none.
@@ -46,3 +47,4 @@ TDateTime TextToTime(const QString& text, bool allowFirstLetter);
 TDateTime TextToTimeDef(const QString& text, bool allowFirstLetter, TDateTime defaultValue);
 
 } // namespace orv
+ORVKIT_EXPORT_END

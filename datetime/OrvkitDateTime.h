@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // Date switches, read by the date routines at every call. Change them through
 // TOrvScopedValue so that every path restores them.
@@ -200,3 +201,4 @@ TDateTime MakeDate(uint16_t year, uint16_t month, uint16_t day)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Reads a duration such as "1:12 days" (with GlobalDurationSuffixes[dtDays] = "days"):
 /// a unit word found in the text sets `unit`, otherwise `unit` stays; each part after a
@@ -24,3 +25,4 @@ QString DurationValueToText(TOrvDurationType leading, TOrvDurationType last, uin
                             bool grouped, bool trimZeros, Extended value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

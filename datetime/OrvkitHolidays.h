@@ -7,7 +7,8 @@
 #include <QString>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// One dated holiday: a calendar date of one year; there are no recurrence rules.
 struct TOrvHolidayRec {
@@ -34,3 +35,4 @@ void MarkHolidayDeleted(TOrvHolidayList& list, int index);
 void ClearHolidayDeleted(TOrvHolidayList& list, int index);
 
 } // namespace orv
+ORVKIT_EXPORT_END

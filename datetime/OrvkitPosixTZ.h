@@ -5,7 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// One transition date of a POSIX TZ rule.
 struct TOrvPosixDate {
@@ -36,3 +37,4 @@ struct TOrvPosixTZ {
 bool ParsePosixTZ(const QString& text, TOrvPosixTZ& rule);
 
 } // namespace orv
+ORVKIT_EXPORT_END

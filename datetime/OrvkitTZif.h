@@ -9,7 +9,8 @@
 #include <vector>
 
 // The one place that reads the system's zone database from disk.
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The POSIX TZ rule in the footer of TZif data (version 2 or later). Empty when the data
 /// is not a well-formed TZif file, is version 1 (no footer) or carries an empty rule;
@@ -46,3 +47,4 @@ QStringList ZoneInfoIds(const QString& zoneInfoDir);
 void SystemLocalZone(const QString& zoneInfoDir, QString& id, QString& rule);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 struct TOrvPosixTZ;
 
@@ -79,3 +80,4 @@ int32_t FindTimeZoneByStandardName(const TOrvTimeZoneArray& zones, const QString
 int32_t FindTimeZoneByDaylightName(const TOrvTimeZoneArray& zones, const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

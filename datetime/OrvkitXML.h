@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Element text for a one-line XML value: every UTF-16 code unit above 159 or below 32,
 /// the double quote, the ampersand and the angle brackets become "&#<decimal code>;".
@@ -95,3 +96,4 @@ bool ReadHolidays(TOrvHolidayList& list, const QByteArray& content);
 void SaveHolidays(const TOrvHolidayList& list, const QString& fileName);
 
 } // namespace orv
+ORVKIT_EXPORT_END

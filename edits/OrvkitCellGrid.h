@@ -13,7 +13,8 @@
 #include <memory>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The origin of a matrix or vector edit moved, or a count changed: old and new value.
 using TOrvGridValueChangeEvent = std::function<void(QObject* sender, uint32_t oldValue, uint32_t newValue)>;
@@ -323,3 +324,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

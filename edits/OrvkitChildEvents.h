@@ -4,7 +4,8 @@
 
 #include <orvkit/framework/OrvkitEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Passes the input events of an edit on a panel to the panel's handlers of the same names,
 /// with the edit as the sender: key down and up (and key presses with `keyPress`), mouse
@@ -75,3 +76,4 @@ inline void ReleaseChildEvents(TOrvCustomEdit& child)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

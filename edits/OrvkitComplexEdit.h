@@ -9,7 +9,8 @@
 
 #include <QLabel>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace ComplexEditEnums {
 Q_NAMESPACE
@@ -207,3 +208,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

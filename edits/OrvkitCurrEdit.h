@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <exception>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The message of a decimal count above `maximum`: "Cannot have more than 2 Decimal Places".
 QString TooManyDecimalsMessage(int maximum);
@@ -329,3 +330,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

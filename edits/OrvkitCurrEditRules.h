@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The rules of the currency edits that need no window: the format settings in force for
 // one call, reading an amount text, the decimal key and regrouping while typing.
@@ -68,3 +69,4 @@ bool RegroupCurrencyText(const QString& text, int cursor, QChar thousands, QChar
 bool IsUsableCurrencySymbol(const QString& symbol, QChar thousands, QChar decimal);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A single-line edit for an angle, shown in degrees, minutes and seconds or as decimal
 /// degrees with the edit's own unit texts and decimal separator, and read back from any form
@@ -144,3 +145,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

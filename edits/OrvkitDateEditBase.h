@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace DateEditEnums {
 Q_NAMESPACE
@@ -65,3 +66,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A year as a plain number. A year below 100 is completed by the edit's own two-digit
 /// rule when it is shown; only digits can be typed.
@@ -186,3 +187,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

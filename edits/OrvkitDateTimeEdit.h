@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A date edit and a time edit side by side on a borderless panel that holds one
 /// date-time value; the panel's settings go to both children (or the one that uses them).
@@ -261,3 +262,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

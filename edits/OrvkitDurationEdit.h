@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The text with its thousands separators put in again: removed, then one before every
 /// fourth digit of each run of digits, counting leftwards from the decimal separator (or
@@ -155,3 +156,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

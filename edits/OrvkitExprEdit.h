@@ -5,7 +5,8 @@
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace ExprEditEnums {
 Q_NAMESPACE
@@ -95,3 +96,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// What the float, percent and scientific edits share on top of their base: scale,
 /// bounds, trimming, full accuracy and the user's reading routine. The edit supplies its
@@ -302,3 +303,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace FractEditEnums {
 Q_NAMESPACE
@@ -119,3 +120,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

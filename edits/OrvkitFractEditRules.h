@@ -8,7 +8,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The rules of the mixed-fraction edit that need no window: reading its text, the
 // fraction of a float, and the expression form.
@@ -59,3 +60,4 @@ QString MixedExpression(const TOrvMixedFraction& m);
 [[noreturn]] void RaiseZeroDenominator();
 
 } // namespace orv
+ORVKIT_EXPORT_END

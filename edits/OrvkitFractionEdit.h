@@ -9,7 +9,8 @@
 #include <orvkit/framework/OrvkitPanels.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A fraction drawn as written by hand: a numerator edit above a horizontal line above a
 /// denominator edit, on a borderless panel that takes no focus itself. The numerator is a
@@ -205,3 +206,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

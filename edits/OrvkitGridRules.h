@@ -7,7 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The rules of the matrix and vector edits that need no window: the size limits, the
 // display origin, the keyboard's moves between cells and the wheel's steps.
@@ -78,3 +79,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -4,7 +4,8 @@
 
 #include <orvkit/edits/OrvkitNumEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// What the IPv4 and hexadecimal edits share: an unsigned 32-bit value with bounds
 /// given as text, compared unsigned. Their character filters have no AllowAllChars escape.
@@ -95,3 +96,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

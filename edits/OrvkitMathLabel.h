@@ -6,7 +6,8 @@
 
 #include <QList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The character that marks the next one as a symbol in a math caption.
 inline constexpr char16_t kMathSymbolMark = u'^';
@@ -63,3 +64,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -5,7 +5,8 @@
 #include <orvkit/core/OrvkitMatrix.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A cell of a matrix edit changed: the element's row and column.
 using TOrvMatrixChangeEvent = std::function<void(QObject* sender, uint32_t rowIndex, uint32_t colIndex)>;
@@ -139,3 +140,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

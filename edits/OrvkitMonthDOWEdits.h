@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A number 1..Count with the locale's short and long names, shown as the number or a
 /// name; typed text is a number (clamped to Count) or the start of a name. 0 stands for
@@ -142,3 +143,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

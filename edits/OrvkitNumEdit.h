@@ -10,7 +10,8 @@
 #include <cmath>
 #include <type_traits>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Reports a bounds violation of a value edit: OnBoundsError with the text and the type
 /// when assigned, else the error box with the message and the bound, and the focus back
@@ -236,3 +237,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

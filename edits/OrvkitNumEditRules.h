@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The rules of the numeric edits that need no window: separators and switches in force
 // for one call, the display texts, comparison prefixes, regrouping while typing, reading
@@ -165,3 +166,4 @@ bool AssignChanged(T& field, const T& value)
 QString BoundsMessage(TOrvBoundsValidationtype type, const QString& boundText);
 
 } // namespace orv
+ORVKIT_EXPORT_END

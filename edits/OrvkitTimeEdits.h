@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A time of day (0 <= value < 1), read leniently (TextToTime) and shown in the short,
 /// long or a custom time format.
@@ -117,3 +118,4 @@ private:
 TDateTime WrapIntoDay(TDateTime value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 
 #include <QStringList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace VectorEditEnums {
 Q_NAMESPACE
@@ -164,3 +165,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

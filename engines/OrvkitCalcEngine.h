@@ -16,7 +16,8 @@
 #include <memory>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class IOrvCalcEngine;
 
@@ -444,3 +445,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace CalcTextEnums {
 Q_NAMESPACE
@@ -42,3 +43,4 @@ QString CalcText(TOrvCalcText text);
 [[noreturn]] void RaiseCalcError(TOrvCalcText text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The calculator engine's operand and operator stacks: room for 10 entries in place
 /// (so that an engine costs no allocation to build), growing without limit. When a push
@@ -69,3 +70,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

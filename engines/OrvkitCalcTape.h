@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <utility>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A line of the calculator's tape. A number, or one of the engine's own words, is kept
 /// as it is and written out when the line is first read: an evaluation writes a tape
@@ -59,3 +60,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

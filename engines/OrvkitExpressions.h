@@ -7,7 +7,8 @@
 #include <QChar>
 #include <QString>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class IOrvCalcEngine;
 
@@ -64,3 +65,4 @@ void TokeniseExpression(const QString& text, QString& codes, QString& unknownNam
 void LookupFunctionName(const QString& name, QChar& code, QString& unknownName);
 
 } // namespace orv
+ORVKIT_EXPORT_END

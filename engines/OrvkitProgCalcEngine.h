@@ -11,7 +11,8 @@
 #include <functional>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 using TOrvInt64Vector = std::vector<int64_t>;
 
@@ -341,3 +342,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

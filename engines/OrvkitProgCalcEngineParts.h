@@ -12,7 +12,8 @@
 #include <QString>
 #include <exception>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 namespace progcalc {
 
@@ -50,3 +51,4 @@ void TOrvProgCalcEngine::Guarded(Body body)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace ApplicationEnums {
 Q_NAMESPACE
@@ -47,3 +48,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvCollection;
 
@@ -77,3 +78,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -14,7 +14,8 @@
 #include <functional>
 #include <initializer_list>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace ColorSetEnums {
 Q_NAMESPACE
@@ -541,3 +542,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // System colours: 0xFF000000 plus the system colour index, resolved through a palette.
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
@@ -90,3 +91,4 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor ReadableOn(const QColor& text, const QColor& background, double ratio);
 
 } // namespace orv
+ORVKIT_EXPORT_END

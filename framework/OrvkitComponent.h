@@ -11,7 +11,8 @@
 #include <exception>
 #include <functional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A notification event: the sender only.
 using TNotifyEvent = std::function<void(QObject* sender)>;
@@ -143,3 +144,4 @@ bool Reattach(Self& self, QPointer<Target>& field, Target* value)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

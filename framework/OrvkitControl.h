@@ -19,7 +19,8 @@
 #include <memory>
 #include <type_traits>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A popup menu for a control's PopupMenu; with AutoPopup off the control's context menu
 /// request shows nothing and the program opens the menu itself.
@@ -407,3 +408,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

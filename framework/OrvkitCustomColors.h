@@ -4,10 +4,12 @@
 
 #include <QStringList>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The custom colours of the colour dialogs, shared by all of them (at most 16 are kept
 /// in storage), as the dialogs' own text form.
 extern QStringList CustomColors;
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -12,7 +12,8 @@
 
 class QWidget;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace FontStyleEnums {
 Q_NAMESPACE
@@ -68,3 +69,4 @@ QRect WindowRect(const QWidget& control);
 int ScrollBarWidth(const QWidget* control = nullptr);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -12,7 +12,8 @@
 #include <QPointer>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace EditEnums {
 Q_NAMESPACE
@@ -404,3 +405,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

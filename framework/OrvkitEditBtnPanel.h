@@ -10,7 +10,8 @@
 #include <QToolButton>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A button panel around one value edit: the edit at the left, its buttons in a column
 /// at the right (one button at full height, or an up button over a down button that
@@ -183,3 +184,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <QString>
 #include <functional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The rules of the edit base that need no window: text clean-up on exit, the null and
 // blank decisions of SetText, the key handling and the exit sequence of a value edit.
@@ -114,3 +115,4 @@ protected:
 bool RunValueExit(IOrvExitSteps& steps);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // Geometry arithmetic that saturates instead of overflowing: no coordinate a property
 // accepts may lead to undefined behaviour. Positions stay within the range Qt's own
@@ -38,3 +39,4 @@ inline void MoveBottomTo(QWidget& widget, int bottom)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

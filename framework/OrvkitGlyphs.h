@@ -6,7 +6,8 @@
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace GlyphEnums {
 Q_NAMESPACE
@@ -28,3 +29,4 @@ QPixmap GlyphBitmap(const QString& name);
 int GlyphImageCount(const QPixmap& glyph);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A Windows INI file held as its lines, so that a change touches only the line it is
 /// about and every other byte of the file stays as it was.
@@ -101,3 +102,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

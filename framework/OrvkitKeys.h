@@ -10,7 +10,8 @@
 #include <functional>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace KeyEnums {
 Q_NAMESPACE
@@ -103,3 +104,4 @@ QChar KeyPressCharOf(const QKeyEvent& event);
 std::unique_ptr<QKeyEvent> KeyEventForChar(QChar key, Qt::KeyboardModifiers modifiers);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 #include <QFrame>
 #include <QPointer>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A borderless panel without a caption that keeps the font given to it.
 class TOrvCustomPanel : public TOrvWinControlT<QFrame> {
@@ -116,3 +117,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -5,7 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // Shell folder identifiers of the folders the path macros name.
 inline constexpr int CSIDL_DESKTOPDIRECTORY = 0x10;
@@ -58,3 +59,4 @@ QString GetTempDir();
 QString GetLoginName();
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The platform services the controls use, each behind one function.
 
@@ -43,3 +44,4 @@ QSize ScreenSize();
 void Beep();
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -9,7 +9,8 @@
 
 class QSettings;
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A key below the current user's registry root, its sub-keys taken as sections. On Windows
 /// that is the registry itself; elsewhere QSettings' native store of the organisation
@@ -36,3 +37,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A flat-capable tool button that, when Repeatable, clicks again every Interval
 /// milliseconds while it is held down over it: a button held for 1 s at 400 ms clicks at
@@ -56,3 +57,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

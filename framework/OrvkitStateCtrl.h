@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class TOrvStateControls;
 class TOrvStateCtrl;
@@ -101,3 +102,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

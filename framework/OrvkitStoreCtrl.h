@@ -11,7 +11,8 @@
 #include <memory>
 #include <optional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 class IOrvValueStore;
 class TOrvIniFile;
@@ -143,3 +144,4 @@ int32_t StoredTextToInt32(const QString& text, int32_t defaultValue);
 bool StoredTextToBool(const QString& text, bool defaultValue);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The operating system's version in the Windows numbering the controls test against;
 /// other systems count as the current Windows generation (10.0).
@@ -26,3 +27,4 @@ bool IsThemeActive(const QString& programPath = QString());
 QString GetInstallDataDir(int version);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -11,7 +11,8 @@
 #include <QString>
 #include <memory>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 // The library-wide navigation defaults of every control not taking them from a UI
 // control; all True at start. A spin edit whose arrows spin turns GlobalArrowsAsTab off
@@ -228,3 +229,4 @@ bool DecideSpecialColor(const TOrvUICtrl* uiCtrl, TOrvUIUsageTypes usage, const 
                         const TOrvSpecialColorEvent& ownHandler, bool hasPopup, bool autoPopup, QObject* sender);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -6,7 +6,8 @@
 #include <QObject>
 #include <QVariant>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Emits a control's value signal, the NOTIFY signal of its USER property, when the value
 /// differs from the one it reported last. A control calls Check from the few places where
@@ -28,3 +29,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

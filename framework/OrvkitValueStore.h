@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// A store of text values by section and name: an INI file or the registry stand-in.
 class IOrvValueStore {
@@ -20,3 +21,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -7,7 +7,8 @@
 
 #include <limits>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The currency spin edit steps on the count of ten-thousandths: every sum is formed in
 /// 128 bits, so it has room for the carry before it is clamped, and 0.0100 stepped three
@@ -108,3 +109,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

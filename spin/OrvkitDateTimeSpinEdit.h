@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace DateSpinEditEnums {
 Q_NAMESPACE
@@ -255,3 +256,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

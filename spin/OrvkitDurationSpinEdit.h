@@ -6,7 +6,8 @@
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The duration spin edit steps in DurationType units of its edit.
 struct TOrvDurationSpinTraits {
@@ -102,3 +103,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

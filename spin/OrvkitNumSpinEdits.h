@@ -5,7 +5,8 @@
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// The float spin edit steps in extended over the whole extended range.
 struct TOrvFloatSpinTraits {
@@ -85,3 +86,4 @@ signals:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -2,7 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 /// Makes the spin edits known to assistive technology: a spin box with the value
 /// interface (current value, bounds and step from the control's properties), its value
@@ -10,3 +11,4 @@ namespace orv ORVKIT_EXPORT_NS {
 void InstallSpinAccessibility();
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -14,7 +14,8 @@
 #include <optional>
 #include <type_traits>
 
-namespace orv ORVKIT_EXPORT_NS {
+ORVKIT_EXPORT_BEGIN
+namespace orv {
 
 inline namespace SpinEditEnums {
 Q_NAMESPACE
@@ -366,3 +367,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END
