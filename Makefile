@@ -4,6 +4,7 @@ BUILD      ?= build
 BENCH_BUILD ?= build-bench
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+SHARED_BUILD ?= build-shared
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
@@ -18,7 +19,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 MONKEY_STEPS ?= 20000
 
-.PHONY: all deps bench-deps fuzz-deps configure build test demo docs bench fuzz sanitize monkey clean
+.PHONY: all deps bench-deps fuzz-deps configure build test demo docs bench fuzz sanitize monkey shared-check clean
 
 all: build
 
@@ -78,6 +79,17 @@ sanitize: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The shared libraries (cold: about 15 minutes on 2 cores, so not part of `make test`): built
+# with hidden visibility, installed, and the consumer project built and run against them,
+# with their SONAMEs and exported symbols checked.
+shared-check: deps
+	cmake -S . -B $(SHARED_BUILD) -G Ninja -DBUILD_SHARED_LIBS=ON -DORVKIT_BUILD_TESTS=OFF \
+	  -DORVKIT_BUILD_DEMO=OFF $(CMAKE_ARGS)
+	cmake --build $(SHARED_BUILD) -j $(JOBS)
+	cmake -DORVKIT_BUILD_DIR=$(abspath $(SHARED_BUILD)) -DCONSUMER_SOURCE_DIR=$(abspath tests/consumer) \
+	  -DWORK_DIR=$(abspath $(SHARED_BUILD))/consumer_work -DGENERATOR=Ninja -DEXPECT_SHARED=ON -DEXPECT_DESIGNER=ON \
+	  -P tests/consumer/RunConsumer.cmake
+
 # Every control class driven by MONKEY_STEPS random steps under ASan+UBSan (tests/monkey);
 # CTest runs a short form of it in `make test` and `make sanitize`.
 monkey: deps
@@ -90,7 +102,7 @@ monkey: deps
 # what it finds on the way goes to $(FUZZ_BUILD)/corpus/<name>.
 fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DORVKIT_BUILD_FUZZ=ON -DORVKIT_BUILD_TESTS=OFF -DORVKIT_BUILD_DEMO=OFF $(CMAKE_ARGS)
+	  -DORVKIT_BUILD_FUZZ=ON -DORVKIT_BUILD_TESTS=OFF -DORVKIT_BUILD_DEMO=OFF -DORVKIT_BUILD_DESIGNER=OFF $(CMAKE_ARGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@set -e; for f in $(FUZZ_BUILD)/fuzz/fuzz_*; do \
 	  [ -f "$$f" ] && [ -x "$$f" ] || continue; \
@@ -102,4 +114,4 @@ fuzz: fuzz-deps
 	done
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SHARED_BUILD)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitStoreCtrl.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCalcFormBase;
@@ -180,3 +183,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

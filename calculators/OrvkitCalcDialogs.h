@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Shows the standard calculator modally with Value entered, at (Left, Top) unless -1,
@@ -30,3 +33,4 @@ bool ExecuteSciCalcDialog(const QString& title, Extended& value, int32_t left, i
 QString CalcInputText(Extended value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QLabel>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A calculator's value or memory display: a sunken panel with right-aligned text in the
@@ -20,3 +23,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 #include <orvkit/calculators/OrvkitCalculator.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A float edit with a button that pops up the standard calculator (the attached
@@ -59,3 +62,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A value handed to or taken from a calculator; the handler may change it.
@@ -228,3 +231,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

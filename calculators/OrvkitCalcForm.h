@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCustomCalcForm.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The standard calculator window: six columns of buttons, with function buttons or, in
@@ -33,3 +36,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcKeys.h>
 
 #include <QDialog>
@@ -10,6 +12,7 @@
 class QFrame;
 class QKeyEvent;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCalcDisplay;
@@ -108,3 +111,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcKeys.h>
 
 #include <QIcon>
 #include <QPalette>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The picture of a calculator window's exit, cancel, copy, paste or backspace button,
@@ -13,3 +16,4 @@ namespace orv {
 QIcon CalcOpIcon(TOrvCalcOp op, const QPalette& palette);
 
 } // namespace orv
+ORVKIT_EXPORT_END

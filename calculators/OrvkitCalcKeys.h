@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QChar>
 #include <QtCore/qnamespace.h>
 #include <QtCore/qobjectdefs.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace CalcKeyEnums {
@@ -49,3 +52,4 @@ TOrvCalcOp CalcCharOp(TOrvCalcKind kind, QChar ch, QChar decimalSeparator);
 TOrvCalcOp CalcKeyOp(TOrvCalcKind kind, int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The settings the standard and scientific calculators keep between dialogs (one set shared
@@ -48,3 +51,4 @@ QString StoredFloatText(Extended value);
 Extended StoredTextToFloat(const QString& text, Extended defaultValue);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcDialogs.h>
 #include <orvkit/calculators/OrvkitCalcForm.h>
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Opens the standard calculator window with chosen settings and takes the result back.
@@ -43,3 +46,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

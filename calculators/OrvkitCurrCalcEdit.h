@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 #include <orvkit/calculators/OrvkitCalculator.h>
 #include <orvkit/edits/OrvkitCurrEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A currency edit (host currency) with a button that pops up the standard calculator.
@@ -57,3 +60,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcFormBase.h>
 
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class IOrvCalcEngine;
@@ -53,3 +56,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcComponent.h>
 
 #include <algorithm>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class IOrvCalcEngine;
@@ -90,3 +93,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

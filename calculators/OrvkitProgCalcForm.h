@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcFormBase.h>
 
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class IOrvProgCalcEngine;
@@ -44,3 +47,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

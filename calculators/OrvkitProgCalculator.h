@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcComponent.h>
 #include <orvkit/calculators/OrvkitProgCalcForm.h>
 
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvProgCalcEngine;
@@ -48,3 +51,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

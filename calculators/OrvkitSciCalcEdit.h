@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 #include <orvkit/calculators/OrvkitSciCalculator.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A scientific float edit with a button that pops up the scientific calculator (the
@@ -40,3 +43,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCustomCalcForm.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The scientific calculator window: the standard grid with a seventh column, wider digit
@@ -16,3 +19,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcDialogs.h>
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 #include <orvkit/calculators/OrvkitSciCalcForm.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Opens the scientific calculator window with chosen settings and takes the result back.
@@ -50,3 +53,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCalPanel;
@@ -15,3 +18,4 @@ void InstallCalAccessibleFactory();
 void ReportCalDateChange(TOrvCalPanel& panel, bool monthChanged);
 
 } // namespace orv
+ORVKIT_EXPORT_END

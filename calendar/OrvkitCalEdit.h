@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -9,6 +11,7 @@
 
 class QToolButton;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 
@@ -160,3 +163,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

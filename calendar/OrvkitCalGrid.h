@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/datetime/OrvkitDateLists.h>
 #include <orvkit/datetime/OrvkitHolidays.h>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace CalDayEnums {
@@ -257,3 +260,4 @@ private:
 bool InCalendarRange(TDateTime value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

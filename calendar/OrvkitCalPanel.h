@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calendar/OrvkitCalGrid.h>
 #include <orvkit/framework/OrvkitPanels.h>
 
 #include <array>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace CalPanelEnums {
@@ -245,5 +248,6 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END
 
 Q_DECLARE_METATYPE(orv::TOrvDOWSet)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/calculators/OrvkitCalcComponent.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCalendarForm;
@@ -294,3 +297,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

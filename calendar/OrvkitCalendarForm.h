@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QDialog>
@@ -9,6 +11,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCalPanel;
@@ -72,3 +75,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

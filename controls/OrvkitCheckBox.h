@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitItemControl.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace CheckBoxEnums {
@@ -104,3 +107,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

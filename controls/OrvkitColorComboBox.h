@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitPickerComboBox.h>
 
 #include <functional>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Asks the user for a colour, preset with `color`; on OK `color` and `customColors` (the
@@ -84,3 +87,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
@@ -8,6 +10,7 @@
 #include <span>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A colour of the colour lists: its name (untranslated) and its value, 0x00BBGGRR or a
@@ -63,3 +66,4 @@ TOrvCustomColorArray CustomColorsFromText(const QStringList& text);
 QStringList CustomColorsToText(const TOrvCustomColorArray& colors);
 
 } // namespace orv
+ORVKIT_EXPORT_END

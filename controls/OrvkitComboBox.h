@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
@@ -14,6 +16,7 @@
 
 class QStyleOptionViewItem;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// How typed letters are cased.
@@ -342,3 +345,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The rules of the combo boxes that need no window.
@@ -47,3 +50,4 @@ int32_t TimeSeconds(TDateTime time);
 int32_t FindByPrefix(const QStringList& names, const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/datetime/OrvkitTimeZones.h>
 // TOrvMonthFormatType and TOrvDOWFormatType, shared with the month and day edits.
@@ -7,6 +9,7 @@
 
 #include <algorithm>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// What the month and day-of-week combo boxes share: a number 1..N (0 for none) shown by
@@ -51,7 +54,7 @@ private:
 class TOrvMonthComboBox : public TOrvNumberNameComboBox {
     Q_OBJECT
     Q_PROPERTY(int Month READ Month WRITE SetMonthValue NOTIFY monthChanged USER true)
-    Q_PROPERTY(orv::TOrvMonthFormatType MonthFormat READ MonthFormat WRITE SetMonthFormat)
+    Q_PROPERTY(orv::DateEditEnums::TOrvMonthFormatType MonthFormat READ MonthFormat WRITE SetMonthFormat)
     Q_PROPERTY(QString MonthShort READ MonthShort WRITE SetMonthShort STORED false)
     Q_PROPERTY(QString MonthLong READ MonthLong WRITE SetMonthLong STORED false)
 public:
@@ -87,7 +90,7 @@ class TOrvDOWComboBox : public TOrvNumberNameComboBox {
     Q_OBJECT
     Q_PROPERTY(int DOW READ DOW WRITE SetDOWValue NOTIFY dowChanged USER true)
     Q_PROPERTY(bool ISO8601 READ ISO8601 WRITE SetISO8601)
-    Q_PROPERTY(orv::TOrvDOWFormatType DOWFormat READ DOWFormat WRITE SetDOWFormat)
+    Q_PROPERTY(orv::DateEditEnums::TOrvDOWFormatType DOWFormat READ DOWFormat WRITE SetDOWFormat)
     Q_PROPERTY(QString DOWShort READ DOWShort WRITE SetDOWShort STORED false)
     Q_PROPERTY(QString DOWLong READ DOWLong WRITE SetDOWLong STORED false)
 public:
@@ -203,3 +206,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitPickerComboBox.h>
 
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A font picked from the fonts of the screen and the default printer, filtered by type
@@ -56,3 +59,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

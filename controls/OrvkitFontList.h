@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitCollection.h>
 
 #include <QFlags>
 #include <QObject>
 #include <QStringList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace FontListEnums {
@@ -94,3 +97,4 @@ QStringList FontListNames(const TOrvFontList& screen, const TOrvFontList& printe
                           TOrvFontTypes types, TOrvFontPitches pitches);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitItemControl.h>
 
 #include <QFont>
 #include <QMetaObject>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A container with a styled frame and heading. Its contents rectangle (for layouts and
@@ -58,3 +61,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

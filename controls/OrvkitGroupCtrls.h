@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A set of the numbers 0..31; bit n stands for item n. Not a Q_FLAG: no enumeration names
@@ -305,3 +308,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

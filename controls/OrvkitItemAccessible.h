@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Makes check boxes, radio buttons, group boxes and the radio and check groups known to
@@ -14,3 +17,4 @@ void InstallItemAccessibleFactory();
 QString PlainCaption(const QString& caption);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitItemDrawing.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace ItemControlEnums {
@@ -266,3 +269,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

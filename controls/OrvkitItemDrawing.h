@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitDrawing.h>
 
@@ -10,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace ItemDrawingEnums {
@@ -77,3 +80,4 @@ struct TOrvItemLayout {
 std::vector<QRect> LayoutItemRects(const TOrvItemLayout& layout);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitEdit.h>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace LabelEnums {
@@ -238,3 +241,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitComponent.h>
 
 #include <QWidget>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace LineEnums {
@@ -104,3 +107,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

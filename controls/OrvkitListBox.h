@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitScrollCtrl.h>
 
 #include <QListWidget>
 #include <QStringList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A list box with the suite's colour-set behaviour: state colours, flat border, hot
@@ -147,3 +150,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitColorList.h>
 #include <orvkit/controls/OrvkitFontList.h>
 
@@ -11,6 +13,7 @@
 class QComboBox;
 class QPainter;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Keeps a painter's settings for the length of a scope.
@@ -159,3 +162,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitScrollCtrl.h>
 #include <orvkit/framework/OrvkitEdit.h>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace MemoEnums {
@@ -164,3 +167,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

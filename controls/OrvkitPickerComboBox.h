@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitListObjects.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The base of the colour and font combo boxes: owner-drawn items, each with a box left
@@ -49,3 +52,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

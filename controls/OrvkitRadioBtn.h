@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitItemControl.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A radio button painted by itself. Checking it unchecks every other radio button of the
@@ -46,3 +49,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

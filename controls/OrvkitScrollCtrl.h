@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// What the memo and the list box share on top of their Qt scroll area: state colours
@@ -242,3 +245,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace StateComboBoxEnums {
@@ -73,3 +76,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

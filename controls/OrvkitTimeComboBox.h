@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitComboBox.h>
 #include <orvkit/controls/OrvkitComboRules.h>
 // TOrvTimeFormatType, shared with the time edit.
 #include <orvkit/edits/OrvkitDateEditBase.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace TimeComboBoxEnums {
@@ -33,7 +36,7 @@ class TOrvTimeComboBox : public TOrvCustomComboBox {
     Q_PROPERTY(double StartTime READ StartTime WRITE SetStartTime)
     Q_PROPERTY(double EndTime READ EndTime WRITE SetEndTime)
     Q_PROPERTY(orv::TimeComboBoxEnums::TOrvTimeInterval TimeInterval READ TimeInterval WRITE SetTimeInterval)
-    Q_PROPERTY(orv::TOrvTimeFormatType FormatType READ FormatType WRITE SetFormatType)
+    Q_PROPERTY(orv::DateEditEnums::TOrvTimeFormatType FormatType READ FormatType WRITE SetFormatType)
     Q_PROPERTY(QString Format READ Format WRITE SetFormat)
     Q_PROPERTY(bool NumericOnly READ NumericOnly WRITE SetNumericOnly)
     Q_PROPERTY(bool AdjustTimeOnExit READ AdjustTimeOnExit WRITE SetAdjustTimeOnExit)
@@ -191,3 +194,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

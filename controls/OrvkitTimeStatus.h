@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/controls/OrvkitTimerPool.h>
 #include <orvkit/core/OrvkitGlobals.h>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A value event: the sender and a value the handler may change.
@@ -185,3 +188,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

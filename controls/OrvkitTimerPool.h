@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitComponent.h>
 
 #include <QObject>
 #include <QTimer>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// One registration with the timer pool: while it lives, the pool runs its handler on
@@ -61,3 +64,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

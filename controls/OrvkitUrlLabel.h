@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace UrlLabelEnums {
@@ -65,3 +68,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

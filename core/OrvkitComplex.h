@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A complex number. Angles are in radians; the angle is called the amplitude and the
@@ -58,3 +61,4 @@ QString ComplexToPairText(const TOrvComplex& z, uint8_t decimals);      ///< (1.
 QString ComplexToPolarPairText(const TOrvComplex& z, uint8_t decimals); ///< (modulus, angle)
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A set of character codes 0-255; a character above 255 is never in a set.
@@ -136,3 +139,4 @@ uint32_t IPTextToUInt32(const QString& text);
 QString UInt32ToIPText(uint32_t value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <compare>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Money as a signed 32-bit count of hundredths.
@@ -85,3 +88,4 @@ QString FloatToGroupedCurrencyText(Extended x, uint8_t decimals);
 QString RemoveCurrencySymbol(const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

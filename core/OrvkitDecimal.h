@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// An 80-bit value taken apart: for finite values |x| = fMantissa * 2^fExponent exactly.
@@ -56,3 +59,4 @@ int WriteGroupedDigits(const char16_t* digits, int count, bool lakh, char16_t se
 bool ReadDecimalFloat(const char16_t* text, int length, char16_t point, Extended& value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QByteArray>
 #include <QString>
 #include <exception>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Base of every error the suite raises; carries one fixed, translatable message.
@@ -57,3 +60,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

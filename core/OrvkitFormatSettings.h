@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -7,6 +9,7 @@
 
 class QLocale;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The locale's format settings, read by the conversion and date routines at every
@@ -47,3 +50,4 @@ TOrvFormatSettings EnglishFormatSettings();
 QString QtFormatToPicture(const QString& qtFormat);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Makes the floating-point unit's errors surface as exceptions, as the 80-bit unit
@@ -29,3 +32,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

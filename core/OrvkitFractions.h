@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A fraction; the numerator carries the sign. MakeFraction never builds a zero
@@ -127,3 +130,4 @@ TOrvFraction TextToFraction(const QString& text);
 TOrvMixedFraction TextToMixed(const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QtCore/qobjectdefs.h>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline constexpr const char* OrvkitVersion = "6.15.1";
@@ -59,3 +62,4 @@ Q_ENUM_NS(TOrvDMSType)
 } // namespace SharedEnums
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <utility>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Sets a switch or setting for the length of a scope and restores the previous
@@ -26,3 +29,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

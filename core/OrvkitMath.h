@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/core/OrvkitMathErrors.h>
 
@@ -7,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // Domain checks raise EMathError with their MathMessageText. A computation that
@@ -143,3 +146,4 @@ void SwapExtended(Extended& a, Extended& b);
 void SwapDoubleValues(double& a, double& b);
 
 } // namespace orv
+ORVKIT_EXPORT_END

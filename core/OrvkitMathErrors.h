@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace MathErrorEnums {
@@ -30,3 +33,4 @@ QString MathMessageText(TOrvMathMessage message);
 [[noreturn]] void RaiseMathError(TOrvMathMessage message);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/core/OrvkitVector.h>
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Rows of float vectors; element (r, c) is row r, column c, both from 0. Rows may in
@@ -87,3 +90,4 @@ void InvertMatrix(TOrvFloatMatrix& m, TOrvFloatMatrix& inverse, bool& success);
 uint32_t ZeroRowCount(const TOrvFloatMatrix& m);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The angle unit texts, of any length; initially the degree sign, the apostrophe and
@@ -34,3 +37,4 @@ QString DegreesToDMSText(TOrvDMSType form, uint8_t decimals, bool trimZeroes, bo
 Extended DMSTextToDegrees(const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

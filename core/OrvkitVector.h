@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A float vector, indexed from 0.
@@ -50,3 +53,4 @@ void FillVector(TOrvFloatVector& v, Extended x);
 void ZeroVector(TOrvFloatVector& v);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Formats a date-time by a picture of the conventional letters, case-insensitive:
@@ -32,3 +35,4 @@ QString TimeToFormatText(const QString& picture, TDateTime value);
 QString DateTimeToText(TDateTime value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QStringList>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A growable list of dates: the days a user picked on a calendar, or the days that cannot
@@ -55,3 +58,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <cstddef>
 #include <utility>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// In-place quicksort of items[0..count-1], ascending by `key(item)`, shared by the date
@@ -53,3 +56,4 @@ void QuickSortByKey(T* items, std::ptrdiff_t count, KeyOf key)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

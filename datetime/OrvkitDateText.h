@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// 0 day-month-year, 1 month-day-year, 2 year-month-day, from the first D, M or Y (or E)
@@ -44,3 +47,4 @@ TDateTime TextToTime(const QString& text, bool allowFirstLetter);
 TDateTime TextToTimeDef(const QString& text, bool allowFirstLetter, TDateTime defaultValue);
 
 } // namespace orv
+ORVKIT_EXPORT_END

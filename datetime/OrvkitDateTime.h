@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // Date switches, read by the date routines at every call. Change them through
@@ -198,3 +201,4 @@ TDateTime MakeDate(uint16_t year, uint16_t month, uint16_t day)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

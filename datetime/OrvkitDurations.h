@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Reads a duration such as "1:12 days" (with GlobalDurationSuffixes[dtDays] = "days"):
@@ -22,3 +25,4 @@ QString DurationValueToText(TOrvDurationType leading, TOrvDurationType last, uin
                             bool grouped, bool trimZeros, Extended value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// One dated holiday: a calendar date of one year; there are no recurrence rules.
@@ -32,3 +35,4 @@ void MarkHolidayDeleted(TOrvHolidayList& list, int index);
 void ClearHolidayDeleted(TOrvHolidayList& list, int index);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// One transition date of a POSIX TZ rule.
@@ -34,3 +37,4 @@ struct TOrvPosixTZ {
 bool ParsePosixTZ(const QString& text, TOrvPosixTZ& rule);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,7 @@
 #include <vector>
 
 // The one place that reads the system's zone database from disk.
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The POSIX TZ rule in the footer of TZif data (version 2 or later). Empty when the data
@@ -44,3 +47,4 @@ QStringList ZoneInfoIds(const QString& zoneInfoDir);
 void SystemLocalZone(const QString& zoneInfoDir, QString& id, QString& rule);
 
 } // namespace orv
+ORVKIT_EXPORT_END

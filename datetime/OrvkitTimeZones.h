@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/datetime/OrvkitTZif.h>
 
 #include <QString>
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 struct TOrvPosixTZ;
@@ -77,3 +80,4 @@ int32_t FindTimeZoneByStandardName(const TOrvTimeZoneArray& zones, const QString
 int32_t FindTimeZoneByDaylightName(const TOrvTimeZoneArray& zones, const QString& text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/datetime/OrvkitHolidays.h>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Element text for a one-line XML value: every UTF-16 code unit above 159 or below 32,
@@ -93,3 +96,4 @@ bool ReadHolidays(TOrvHolidayList& list, const QByteArray& content);
 void SaveHolidays(const TOrvHolidayList& list, const QString& fileName);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitGridRules.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The origin of a matrix or vector edit moved, or a count changed: old and new value.
@@ -321,3 +324,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Passes the input events of an edit on a panel to the panel's handlers of the same names,
@@ -73,3 +76,4 @@ inline void ReleaseChildEvents(TOrvCustomEdit& child)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

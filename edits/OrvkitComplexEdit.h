@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitComplex.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -7,6 +9,7 @@
 
 #include <QLabel>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace ComplexEditEnums {
@@ -205,3 +208,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitCurrency.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/edits/OrvkitCurrEditRules.h>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The message of a decimal count above `maximum`: "Cannot have more than 2 Decimal Places".
@@ -329,3 +332,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

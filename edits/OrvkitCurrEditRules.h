@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitCurrency.h>
 #include <orvkit/core/OrvkitGuards.h>
 
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The rules of the currency edits that need no window: the format settings in force for
@@ -66,3 +69,4 @@ bool RegroupCurrencyText(const QString& text, int cursor, QChar thousands, QChar
 bool IsUsableCurrencySymbol(const QString& symbol, QChar thousands, QChar decimal);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 
@@ -7,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A single-line edit for an angle, shown in degrees, minutes and seconds or as decimal
@@ -142,3 +145,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace DateEditEnums {
@@ -63,3 +66,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A year as a plain number. A year below 100 is completed by the edit's own two-digit
@@ -184,3 +187,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

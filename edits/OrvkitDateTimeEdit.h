@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitTimeEdits.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A date edit and a time edit side by side on a borderless panel that holds one
@@ -259,3 +262,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

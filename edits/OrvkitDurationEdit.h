@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
@@ -7,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The text with its thousands separators put in again: removed, then one before every
@@ -153,3 +156,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace ExprEditEnums {
@@ -93,3 +96,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

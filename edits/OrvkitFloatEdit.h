@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitConvert.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 
 #include <algorithm>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// What the float, percent and scientific edits share on top of their base: scale,
@@ -300,3 +303,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

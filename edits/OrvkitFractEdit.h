@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFractions.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/framework/OrvkitComponent.h>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace FractEditEnums {
@@ -117,3 +120,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFractions.h>
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The rules of the mixed-fraction edit that need no window: reading its text, the
@@ -57,3 +60,4 @@ QString MixedExpression(const TOrvMixedFraction& m);
 [[noreturn]] void RaiseZeroDenominator();
 
 } // namespace orv
+ORVKIT_EXPORT_END

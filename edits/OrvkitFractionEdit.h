@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLine.h>
 #include <orvkit/core/OrvkitFractions.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
@@ -7,6 +9,7 @@
 #include <orvkit/framework/OrvkitPanels.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A fraction drawn as written by hand: a numerator edit above a horizontal line above a
@@ -203,3 +206,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

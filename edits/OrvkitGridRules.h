@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The rules of the matrix and vector edits that need no window: the size limits, the
@@ -76,3 +79,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitNumEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// What the IPv4 and hexadecimal edits share: an unsigned 32-bit value with bounds
@@ -93,3 +96,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 
 #include <QList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The character that marks the next one as a symbol in a math caption.
@@ -61,3 +64,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

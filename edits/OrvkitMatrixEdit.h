@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitMatrix.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A cell of a matrix edit changed: the element's row and column.
@@ -137,3 +140,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

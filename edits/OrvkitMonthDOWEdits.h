@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A number 1..Count with the locale's short and long names, shown as the number or a
@@ -140,3 +143,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/edits/OrvkitNumEditRules.h>
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <type_traits>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Reports a bounds violation of a value edit: OnBoundsError with the text and the type
@@ -234,3 +237,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The rules of the numeric edits that need no window: separators and switches in force
@@ -163,3 +166,4 @@ bool AssignChanged(T& field, const T& value)
 QString BoundsMessage(TOrvBoundsValidationtype type, const QString& boundText);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
 
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A time of day (0 <= value < 1), read leniently (TextToTime) and shown in the short,
@@ -115,3 +118,4 @@ private:
 TDateTime WrapIntoDay(TDateTime value);
 
 } // namespace orv
+ORVKIT_EXPORT_END

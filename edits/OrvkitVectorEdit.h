@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitVector.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
 #include <QStringList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace VectorEditEnums {
@@ -162,3 +165,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitFpu.h>
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/engines/OrvkitCalcStack.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class IOrvCalcEngine;
@@ -442,3 +445,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace CalcTextEnums {
@@ -40,3 +43,4 @@ QString CalcText(TOrvCalcText text);
 [[noreturn]] void RaiseCalcError(TOrvCalcText text);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The calculator engine's operand and operator stacks: room for 10 entries in place
@@ -67,3 +70,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

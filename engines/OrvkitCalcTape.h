@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
 
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A line of the calculator's tape. A number, or one of the engine's own words, is kept
@@ -57,3 +60,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

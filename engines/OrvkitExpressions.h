@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
 #include <QString>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class IOrvCalcEngine;
@@ -62,3 +65,4 @@ void TokeniseExpression(const QString& text, QString& codes, QString& unknownNam
 void LookupFunctionName(const QString& name, QChar& code, QString& unknownName);
 
 } // namespace orv
+ORVKIT_EXPORT_END

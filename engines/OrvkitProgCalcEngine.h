@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 using TOrvInt64Vector = std::vector<int64_t>;
@@ -342,3 +345,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

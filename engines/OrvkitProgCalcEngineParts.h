@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 // Shared by the source files of the programmer's engine; not part of its interface.
 
 #include <orvkit/engines/OrvkitProgCalcEngine.h>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <exception>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 namespace progcalc {
@@ -48,3 +51,4 @@ void TOrvProgCalcEngine::Guarded(Body body)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
 class QWidget;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace ApplicationEnums {
@@ -45,3 +48,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

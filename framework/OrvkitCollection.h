@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <memory>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCollection;
@@ -75,3 +78,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitDrawing.h>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace ColorSetEnums {
@@ -539,3 +542,4 @@ protected:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

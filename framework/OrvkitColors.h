@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QColor>
@@ -7,6 +9,7 @@
 
 class QWidget;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // System colours: 0xFF000000 plus the system colour index, resolved through a palette.
@@ -88,3 +91,4 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor ReadableOn(const QColor& text, const QColor& background, double ratio);
 
 } // namespace orv
+ORVKIT_EXPORT_END

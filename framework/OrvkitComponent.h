@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QHash>
@@ -9,6 +11,7 @@
 #include <exception>
 #include <functional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A notification event: the sender only.
@@ -141,3 +144,4 @@ bool Reattach(Self& self, QPointer<Target>& field, Target* value)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitDrawing.h>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <type_traits>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A popup menu for a control's PopupMenu; with AutoPopup off the control's context menu
@@ -410,3 +413,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

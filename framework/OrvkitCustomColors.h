@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QStringList>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The custom colours of the colour dialogs, shared by all of them (at most 16 are kept
@@ -9,3 +12,4 @@ namespace orv {
 extern QStringList CustomColors;
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QFlags>
@@ -10,6 +12,7 @@
 
 class QWidget;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace FontStyleEnums {
@@ -66,3 +69,4 @@ QRect WindowRect(const QWidget& control);
 int ScrollBarWidth(const QWidget* control = nullptr);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitEditRules.h>
@@ -10,6 +12,7 @@
 #include <QPointer>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace EditEnums {
@@ -408,3 +411,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

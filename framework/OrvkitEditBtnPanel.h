@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitEdit.h>
 #include <orvkit/framework/OrvkitPanels.h>
 
@@ -8,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A button panel around one value edit: the edit at the left, its buttons in a column
@@ -181,3 +184,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

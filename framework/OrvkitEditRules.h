@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitKeys.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
 
@@ -7,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The rules of the edit base that need no window: text clean-up on exit, the null and
@@ -114,3 +117,4 @@ protected:
 bool RunValueExit(IOrvExitSteps& steps);
 
 } // namespace orv
+ORVKIT_EXPORT_END

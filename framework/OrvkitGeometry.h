@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // Geometry arithmetic that saturates instead of overflowing: no coordinate a property
@@ -36,3 +39,4 @@ inline void MoveBottomTo(QWidget& widget, int bottom)
 }
 
 } // namespace orv
+ORVKIT_EXPORT_END

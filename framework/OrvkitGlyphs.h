@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QPixmap>
 #include <QString>
 #include <QtCore/qobjectdefs.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace GlyphEnums {
@@ -26,3 +29,4 @@ QPixmap GlyphBitmap(const QString& name);
 int GlyphImageCount(const QPixmap& glyph);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitValueStore.h>
 
 #include <QByteArray>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A Windows INI file held as its lines, so that a change touches only the line it is
@@ -99,3 +102,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QChar>
 #include <QFlags>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace KeyEnums {
@@ -101,3 +104,4 @@ QChar KeyPressCharOf(const QKeyEvent& event);
 std::unique_ptr<QKeyEvent> KeyEventForChar(QChar key, Qt::KeyboardModifiers modifiers);
 
 } // namespace orv
+ORVKIT_EXPORT_END

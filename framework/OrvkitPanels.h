@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
@@ -7,6 +9,7 @@
 #include <QFrame>
 #include <QPointer>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A borderless panel without a caption that keeps the font given to it.
@@ -114,3 +117,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // Shell folder identifiers of the folders the path macros name.
@@ -56,3 +59,4 @@ QString GetTempDir();
 QString GetLoginName();
 
 } // namespace orv
+ORVKIT_EXPORT_END

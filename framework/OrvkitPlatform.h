@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,7 @@
 
 class QWidget;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The platform services the controls use, each behind one function.
@@ -41,3 +44,4 @@ QSize ScreenSize();
 void Beep();
 
 } // namespace orv
+ORVKIT_EXPORT_END

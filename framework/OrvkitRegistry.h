@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitValueStore.h>
 
 #include <QString>
@@ -7,6 +9,7 @@
 
 class QSettings;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A key below the current user's registry root, its sub-keys taken as sections. On Windows
@@ -34,3 +37,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitGeometry.h>
 
 #include <QBasicTimer>
 #include <QToolButton>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A flat-capable tool button that, when Repeatable, clicks again every Interval
@@ -57,3 +60,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitComponent.h>
 
 #include <QPointer>
@@ -8,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvStateControls;
@@ -99,3 +102,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitComponent.h>
 
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class IOrvValueStore;
@@ -141,3 +144,4 @@ int32_t StoredTextToInt32(const QString& text, int32_t defaultValue);
 bool StoredTextToBool(const QString& text, bool defaultValue);
 
 } // namespace orv
+ORVKIT_EXPORT_END

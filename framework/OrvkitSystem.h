@@ -1,7 +1,10 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The operating system's version in the Windows numbering the controls test against;
@@ -24,3 +27,4 @@ bool IsThemeActive(const QString& programPath = QString());
 QString GetInstallDataDir(int version);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitStoreCtrl.h>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <memory>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 // The library-wide navigation defaults of every control not taking them from a UI
@@ -226,3 +229,4 @@ bool DecideSpecialColor(const TOrvUICtrl* uiCtrl, TOrvUIUsageTypes usage, const 
                         const TOrvSpecialColorEvent& ownHandler, bool hasPopup, bool autoPopup, QObject* sender);
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Emits a control's value signal, the NOTIFY signal of its USER property, when the value
@@ -26,3 +29,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QString>
 #include <optional>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A store of text values by section and name: an INI file or the registry stand-in.
@@ -18,3 +21,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitCurrEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include <limits>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The currency spin edit steps on the count of ten-thousandths: every sum is formed in
@@ -106,3 +109,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

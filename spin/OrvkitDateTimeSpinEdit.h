@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/edits/OrvkitMonthDOWEdits.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include <cstdint>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace DateSpinEditEnums {
@@ -253,3 +256,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitDurationEdit.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The duration spin edit steps in DurationType units of its edit.
@@ -100,3 +103,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The float spin edit steps in extended over the whole extended range.
@@ -83,3 +86,4 @@ signals:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Makes the spin edits known to assistive technology: a spin box with the value
@@ -8,3 +11,4 @@ namespace orv {
 void InstallSpinAccessibility();
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <type_traits>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 inline namespace SpinEditEnums {
@@ -364,3 +367,4 @@ public:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END

@@ -1,6 +1,8 @@
 # Installs the built tree into a scratch prefix, then configures, builds and runs a
 # project that knows Orvkit only through find_package, checks that an unknown component
-# is refused, and builds the same program again through pkg-config.
+# is refused, and builds the same program again through pkg-config. With EXPECT_SHARED the
+# installed libraries must be shared ones with a versioned SONAME that export the suite's
+# namespace and little else.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -23,6 +25,15 @@ message(STATUS "consumer printed ${out}")
 run(consumer_widgets ${WORK_DIR}/build/consumer_widgets)
 message(STATUS "consumer_widgets printed ${out}")
 
+file(GLOB_RECURSE plugins ${prefix}/libOrvkitDesigner.so)
+if(EXPECT_DESIGNER AND NOT plugins)
+  message(FATAL_ERROR "the Designer plugin was not installed")
+elseif(plugins)
+  list(GET plugins 0 plugin)
+  run(consumer_designer ${WORK_DIR}/build/consumer_designer ${plugin})
+  message(STATUS "consumer_designer printed ${out}")
+endif()
+
 execute_process(COMMAND ${configure} -B ${WORK_DIR}/unknown -DASK_UNKNOWN_COMPONENT=ON
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc OR NOT "${out}${err}" MATCHES "no component \"Gadgets\"")
@@ -39,5 +50,46 @@ string(STRIP "${out}" pc_flags)
 separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
 separate_arguments(extra UNIX_COMMAND "${CONSUMER_FLAGS}")
 run(pkg-config-build c++ -std=c++20 -fPIC ${extra} ${CONSUMER_SOURCE_DIR}/widgets.cpp -o ${WORK_DIR}/pc_consumer ${pc_flags})
+# A program linked by hand finds shared libraries only through the loader's path.
+set(ENV{LD_LIBRARY_PATH} "${pc_dir}/..:$ENV{LD_LIBRARY_PATH}")
 run(pkg-config-consumer ${WORK_DIR}/pc_consumer)
 message(STATUS "pkg-config consumer printed ${out}")
+
+if(EXPECT_SHARED)
+  file(READ ${CONSUMER_SOURCE_DIR}/../../core/OrvkitGlobals.h globals)
+  string(REGEX MATCH "OrvkitVersion = \"([0-9]+)\\.([0-9]+)\\.[0-9]+\"" _ "${globals}")
+  set(soversion ${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+  find_program(OBJDUMP objdump REQUIRED)
+  find_program(NM nm REQUIRED)
+  foreach(library OrvkitCore OrvkitWidgets)
+    file(GLOB_RECURSE found ${prefix}/lib${library}.so.${soversion})
+    if(NOT found)
+      message(FATAL_ERROR "no shared lib${library}.so.${soversion} installed")
+    endif()
+    list(GET found 0 file)
+    run(objdump ${OBJDUMP} -p ${file})
+    if(NOT out MATCHES "SONAME +lib${library}\\.so\\.${soversion}\n")
+      message(FATAL_ERROR "lib${library}: SONAME is not lib${library}.so.${soversion}")
+    endif()
+    # What the library exports: names of namespace orv (with their type information,
+    # tables and thunks) and the template instances made for its types, nothing of its own
+    # outside the namespace.
+    run(nm ${NM} -D --defined-only -C ${file})
+    string(REPLACE "\n" ";" symbols "${out}")
+    set(strays)
+    set(exported 0)
+    foreach(line IN LISTS symbols)
+      if(line MATCHES "^[0-9a-f]+ [A-Za-z] (.*)$")
+        math(EXPR exported "${exported} + 1")
+        if(NOT CMAKE_MATCH_1 MATCHES "orv::|<|^_init$|^_fini$")
+          list(APPEND strays "${CMAKE_MATCH_1}")
+        endif()
+      endif()
+    endforeach()
+    if(strays)
+      list(JOIN strays "\n  " strays)
+      message(FATAL_ERROR "lib${library} exports names outside namespace orv:\n  ${strays}")
+    endif()
+    message(STATUS "lib${library}.so.${soversion}: ${exported} exported symbols")
+  endforeach()
+endif()
