@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QLocale>
 #include <QString>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Installs the suite's message catalogue for `locale` into the application, replacing the one
@@ -22,3 +25,4 @@ void RemoveOrvkitTranslator();
 QStringList OrvkitTranslationLanguages();
 
 } // namespace orv
+ORVKIT_EXPORT_END

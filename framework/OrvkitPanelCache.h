@@ -1,11 +1,14 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <QStyle>
 
 class QPainter;
 class QStyleOptionFrame;
 class QWidget;
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// Draws the style's line-edit panel (frame and base) for `option` from a pixmap kept in
@@ -17,3 +20,4 @@ namespace orv {
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
 
 } // namespace orv
+ORVKIT_EXPORT_END
