@@ -4,22 +4,35 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace orvbench {
 
 namespace {
 
-// Keeps the per-iteration time of each run beside the normal console output.
+// Keeps the per-iteration time of each run beside the normal console output: with
+// --benchmark_repetitions the median of the repetitions, otherwise the one run.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            benchmark::BenchmarkName name = run.run_name;
+            name.repetitions.clear();
+            const std::string key = name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[key] = run.GetAdjustedCPUTime();
+                medians.insert(key);
+            } else if (run.run_type == Run::RT_Iteration && !medians.count(key)) {
+                times[key] = run.GetAdjustedCPUTime();
+            }
+        }
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
 
 } // namespace
@@ -38,8 +51,9 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
             continue; // filtered out of this run
         const double ratio = ours->second / anchor->second;
         const bool met = ratio <= c.goal;
-        std::printf("ratio %s / %s = %.3f (goal <= %.2f) %s\n", c.ours.c_str(), c.anchor.c_str(), ratio,
-                    c.goal, met ? "met" : "MISSED");
+        const bool median = reporter.medians.count(c.ours) && reporter.medians.count(c.anchor);
+        std::printf("ratio %s / %s = %.3f (goal <= %.2f)%s %s\n", c.ours.c_str(), c.anchor.c_str(), ratio,
+                    c.goal, median ? " of the medians" : "", met ? "met" : "MISSED");
     }
     std::fflush(stdout);
     return 0;
