@@ -145,6 +145,31 @@ void TOrvCalcEngine::SetDisplay(const QString& text, bool isError)
     Fire(OnDisplayChange);
 }
 
+void TOrvCalcEngine::ShowEntry()
+{
+    // Written out when the display is read: an evaluation never reads it, and copying
+    // or sharing the entry on every key would cost more than the key itself.
+    fDisplayIsError = false;
+    fDisplayForm = dfEntry;
+    Fire(OnDisplayChange);
+}
+
+void TOrvCalcEngine::KeepEntryShown()
+{
+    if (fDisplayForm != dfEntry)
+        return;
+    // The display takes the entry's buffer and the entry the display's old one, which
+    // the next number then reuses: no copy, and no allocation once both exist.
+    fDisplayValue.swap(fValue);
+    fDisplayForm = dfUngrouped;
+}
+
+void TOrvCalcEngine::ClearEntry()
+{
+    KeepEntryShown();
+    fValue.resize(0);
+}
+
 void TOrvCalcEngine::SetDisplayValue(Extended x)
 {
     fDisplayIsError = false;
@@ -166,7 +191,9 @@ QString TOrvCalcEngine::ForDisplay(const QString& text) const
 const QString& TOrvCalcEngine::DisplayText() const
 {
     if (fDisplayForm != dfWritten) {
-        fDisplayValue = ForDisplay(fDisplayForm == dfValue ? FormatValue(fDisplayNumber) : fDisplayValue);
+        fDisplayValue = ForDisplay(fDisplayForm == dfValue   ? FormatValue(fDisplayNumber)
+                                   : fDisplayForm == dfEntry ? fValue
+                                                             : fDisplayValue);
         fDisplayForm = dfWritten;
     }
     return fDisplayValue;
@@ -232,11 +259,13 @@ void TOrvCalcEngine::PushEntry()
     const Extended x = EntryValue();
     fOperands.Push(x);
     AddHistoryValue(x);
-    fValue.clear();
+    ClearEntry();
 }
 
 void TOrvCalcEngine::AddLine(TOrvCalcTapeLine line)
 {
+    if (!fKeepTape)
+        return;
     // One allocation for the tape of a typical calculation rather than one per growth.
     if (fHistoryStack.empty())
         fHistoryStack.reserve(16);
@@ -247,6 +276,8 @@ void TOrvCalcEngine::AddLine(TOrvCalcTapeLine line)
 
 void TOrvCalcEngine::AddHistory(const QString& text, bool isOperator)
 {
+    if (!fKeepTape)
+        return;
     if (isOperator && fOperatorSameLine)
         fHistoryHold = text;
     else
@@ -255,6 +286,8 @@ void TOrvCalcEngine::AddHistory(const QString& text, bool isOperator)
 
 void TOrvCalcEngine::AddHistory(TOrvCalcText word, bool isOperator)
 {
+    if (!fKeepTape)
+        return;
     if (fHistoryHold.isEmpty() && !(isOperator && fOperatorSameLine))
         AddLine(TOrvCalcTapeLine::Word(word));
     else
@@ -263,11 +296,15 @@ void TOrvCalcEngine::AddHistory(TOrvCalcText word, bool isOperator)
 
 void TOrvCalcEngine::AddHistoryValue(Extended x, bool displayed)
 {
+    if (!fKeepTape)
+        return;
     AddLine(TOrvCalcTapeLine::Value(fHistoryHold.isEmpty() ? QString() : fHistoryHold + u' ', x, displayed));
 }
 
 void TOrvCalcEngine::AddHistoryDisplay()
 {
+    if (!fKeepTape)
+        return;
     if (fDisplayForm == dfValue)
         AddHistoryValue(fDisplayNumber, true);
     else
@@ -294,7 +331,7 @@ Extended TOrvCalcEngine::GetDisplayValue()
         try {
             return EntryValue();
         } catch (const std::exception&) {
-            fValue.clear();
+            ClearEntry();
             return 0;
         }
     }
@@ -307,12 +344,9 @@ void TOrvCalcEngine::AppendToEntry(char16_t ch)
         ClearToggles();
         fOperands.Clear();
         fOperators.Clear();
-        fValue.clear();
+        ClearEntry();
         fLastCh = u' ';
     }
-    // The display shares the entry's text and is set anew below; letting go of it first
-    // spares a copy of the whole entry on every key.
-    fDisplayValue.clear();
     if ((ch == u'+' || ch == u'-') && fLastCh != u'E')
         fValue.prepend(QChar(ch));
     else
@@ -320,7 +354,7 @@ void TOrvCalcEngine::AppendToEntry(char16_t ch)
     // Two signs in front are one, their product: -- and ++ none, -+ and +- a minus.
     if (fValue.size() >= 2 && IsOneOf(fValue[0].unicode(), u"+-") && IsOneOf(fValue[1].unicode(), u"+-"))
         fValue.replace(0, 2, fValue[0] == fValue[1] ? QString() : QStringLiteral("-"));
-    SetDisplay(fValue);
+    ShowEntry();
     ClearToggles();
     fLastCh = ch;
 }
@@ -330,12 +364,17 @@ void TOrvCalcEngine::InputDigit(TOrvZeroToNine digit)
     if (digit > 9)
         return;
     if (fValue == u"0")
-        fValue.clear();
+        ClearEntry();
     AppendToEntry(static_cast<char16_t>(u'0' + digit));
     // No leading zeros: the entry keeps a single 0 (the display is left as typed). A
     // zero mantissa with exponent digits is no leading zero: 0E52 must not become 2.
-    if (IsZeroEntry(fValue))
-        fValue = fValue.startsWith(u'-') ? QStringLiteral("-0") : QStringLiteral("0");
+    if (IsZeroEntry(fValue) && fValue != u"0" && fValue != u"-0") {
+        const bool negative = fValue.startsWith(u'-');
+        ClearEntry();
+        if (negative)
+            fValue.append(u'-');
+        fValue.append(u'0');
+    }
 }
 
 void TOrvCalcEngine::InputDecimalSeparator()
@@ -343,11 +382,11 @@ void TOrvCalcEngine::InputDecimalSeparator()
     fLastCh = u'.';
     if (!fValue.contains(DecimalSeparator())) {
         if (fValue.isEmpty())
-            fValue = QStringLiteral("0");
+            fValue.append(u'0');
         fValue.append(DecimalSeparator());
     }
     ClearToggles();
-    SetDisplay(fValue);
+    ShowEntry();
 }
 
 void TOrvCalcEngine::InputThousandsSeparator()
@@ -356,7 +395,7 @@ void TOrvCalcEngine::InputThousandsSeparator()
     if (!fValue.isEmpty())
         fValue.append(FormatSettings.ThousandSeparator);
     ClearToggles();
-    SetDisplay(fValue);
+    ShowEntry();
 }
 
 void TOrvCalcEngine::DoExp()
@@ -364,7 +403,7 @@ void TOrvCalcEngine::DoExp()
     if (fValue.contains(u'E'))
         return;
     fValue.append(u'E');
-    SetDisplay(fValue);
+    ShowEntry();
     ClearToggles();
     fLastCh = u'E';
 }
@@ -377,7 +416,7 @@ void TOrvCalcEngine::InputBackspace()
         // lone sign it is a sign, after a digit an operator.
         if (!fValue.isEmpty())
             fLastCh = fValue.back().unicode();
-        SetDisplay(fValue);
+        ShowEntry();
     }
     ClearToggles();
 }
@@ -400,7 +439,7 @@ void TOrvCalcEngine::DoChangeSign()
             } else {
                 fValue.prepend(u'-');
             }
-            SetDisplay(fValue);
+            ShowEntry();
         } else {
             const Extended x = fOperands.IsEmpty() ? 0 : -fOperands.Top();
             SetDisplayValue(x);
@@ -418,7 +457,7 @@ void TOrvCalcEngine::InputString(const QString& text)
     try {
         const Extended x = Finite(TextToExtended(text));
         SetDisplayValue(x);
-        fValue.clear();
+        ClearEntry();
         fOperands.Push(x);
         fLastCh = u' ';
     } catch (const std::exception& error) {
@@ -432,7 +471,7 @@ void TOrvCalcEngine::InputValue(Extended value)
         if (!std::isfinite(value))
             RaiseMathError(emmInvalidValue);
         SetDisplayValue(value);
-        fValue.clear();
+        ClearEntry();
         fOperands.Push(value);
         fLastCh = u' ';
         AddHistoryDisplay();
@@ -445,7 +484,7 @@ void TOrvCalcEngine::InputConstant(Extended x)
 {
     SetDisplayValue(x);
     AddHistoryDisplay();
-    fValue.clear();
+    ClearEntry();
     fOperands.Push(x);
     fLastCh = u' ';
 }
@@ -585,7 +624,7 @@ void TOrvCalcEngine::InputLeftBracket()
         AddHistory(ectMultiply, true);
         ClearToggles();
     }
-    fValue.clear();
+    ClearEntry();
     fOperators.Push(u'(');
     ShowTopOperand();
     AddHistory(ectLeftBracket, true);
@@ -648,7 +687,7 @@ void TOrvCalcEngine::AllClear()
     ClearToggles();
     fOperands.Clear();
     fOperators.Clear();
-    fValue.clear();
+    ClearEntry();
     SetDisplay(QStringLiteral("0"));
     fLastError.clear();
     fLastCh = u' ';
@@ -659,7 +698,7 @@ void TOrvCalcEngine::ClearDisplay()
 {
     ClearToggles();
     fLastCh = u' ';
-    fValue.clear();
+    ClearEntry();
     SetDisplay(QStringLiteral("0"));
 }
 

@@ -33,6 +33,14 @@ constexpr TFunctionCode kFunctionCodes[] = {
     {u'G', ectGamma}, {u'A', ectLnGamma},
 };
 
+// Asked several times per key: a table of the codes' characters, all ASCII.
+constexpr std::array<bool, 128> kIsFunctionCode = [] {
+    std::array<bool, 128> table{};
+    for (const TFunctionCode& f : kFunctionCodes)
+        table[f.code] = true;
+    return table;
+}();
+
 const TFunctionCode* FindFunctionCode(char16_t code)
 {
     const auto* found = std::find_if(std::begin(kFunctionCodes), std::end(kFunctionCodes),
@@ -67,7 +75,7 @@ uint64_t NextRandom(uint64_t& state)
 
 bool TOrvCalcEngine::IsFunctionCode(char16_t code)
 {
-    return FindFunctionCode(code) != nullptr;
+    return code < kIsFunctionCode.size() && kIsFunctionCode[code];
 }
 
 // --- toggles -------------------------------------------------------------------------
@@ -147,7 +155,7 @@ void TOrvCalcEngine::AddFunctionHistory(char16_t code)
 
 void TOrvCalcEngine::PushFunction(char16_t code, bool clearToggles)
 {
-    fValue.clear();
+    ClearEntry();
     fOperators.Push(code);
     AddFunctionHistory(code);
     if (clearToggles)
@@ -175,7 +183,7 @@ bool TOrvCalcEngine::TakeArgument(Extended& x)
 void TOrvCalcEngine::ShowResult(Extended r)
 {
     SetDisplayValue(r);
-    fValue.clear();
+    ClearEntry();
     fOperands.Push(r);
 }
 
@@ -390,7 +398,7 @@ void TOrvCalcEngine::MemorySubtract()
 void TOrvCalcEngine::MemoryRecall()
 {
     SetDisplayValue(fMemory);
-    fValue.clear();
+    ClearEntry();
     fOperands.Push(fMemory);
     ClearToggles();
     AddHistory(ectMemoryRecall, false);

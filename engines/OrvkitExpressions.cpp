@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <exception>
 #include <vector>
 
@@ -73,8 +76,9 @@ QStringView TrimmedText(const QString& text)
 /// The key code of a name, or a space for a name not in the table.
 QChar NameCode(QStringView name)
 {
+    // Compared in place: the names are a few characters, shorter than a call's cost.
     for (const TNamedCode& entry : kNames)
-        if (entry.name == name)
+        if (entry.name.size() == name.size() && std::equal(name.begin(), name.end(), entry.name.begin()))
             return QChar(entry.code);
     return QChar(u' ');
 }
@@ -246,16 +250,32 @@ bool IsSign(QChar code)
     return code == u'+' || code == u'-';
 }
 
+/// A table of the ASCII codes in `codes`; the driver asks for each code typed.
+constexpr std::array<bool, 128> CodeTable(std::u16string_view codes)
+{
+    std::array<bool, 128> table{};
+    for (const char16_t c : codes)
+        table[c] = true;
+    return table;
+}
+
+bool InTable(const std::array<bool, 128>& table, QChar code)
+{
+    return code.unicode() < table.size() && table[code.unicode()];
+}
+
 /// Functions, which wait on the operator stack for their argument.
 bool IsFunctionCode(QChar code)
 {
-    return QStringView(u"QLlENnWwSsRrCcDdTtUuafigGA").contains(code);
+    static constexpr std::array<bool, 128> kTable = CodeTable(u"QLlENnWwSsRrCcDdTtUuafigGA");
+    return InTable(kTable, code);
 }
 
 /// Keys after which the engine reads "+" or "-" as the sign of what follows.
 bool IsOperatorCode(QChar code)
 {
-    return QStringView(u"+-*/^@#&\\|(").contains(code);
+    static constexpr std::array<bool, 128> kTable = CodeTable(u"+-*/^@#&\\|(");
+    return InTable(kTable, code);
 }
 
 /// Memory keys that leave the engine's last key as it was.
@@ -415,12 +435,13 @@ private:
 };
 
 /// Runs an evaluation on a fresh engine with immediate percent; whatever escapes the
-/// engine leaves the value it then shows.
+/// engine leaves the value it then shows. Nobody reads that engine's tape, so it keeps none.
 template <typename Run>
 Extended EvaluateOnFreshEngine(Run&& run)
 {
     TOrvCalcEngine engine;
     engine.SetBinaryPercent(false);
+    engine.SetKeepTape(false);
     try {
         return run(engine);
     } catch (const std::exception&) {
