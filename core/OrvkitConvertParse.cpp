@@ -170,9 +170,18 @@ void StripNegativeMarks(const QString& text, QString& result, bool& negative)
 
 void ParseFloatText(const QString& text, Extended& value, bool& ok)
 {
-    value = ReadPlainNumber(text, ok);
-    if (!ok)
-        ParseLenientFloatText(text, value, ok);
+    value = 0; // also when the text raises
+    value = ParseFloatText(text, ok);
+}
+
+Extended ParseFloatText(const QString& text, bool& ok)
+{
+    const Extended plain = ReadPlainNumber(text, ok);
+    if (ok)
+        return plain;
+    Extended value = 0;
+    ParseLenientFloatText(text, value, ok);
+    return value;
 }
 
 Extended TextToExtendedDef(const QString& text, Extended defaultValue)

@@ -6,6 +6,7 @@
 #include <orvkit/core/OrvkitFpu.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
+#include <orvkit/engines/OrvkitCodeSet.h>
 
 #include <QStringView>
 #include <cfenv>
@@ -16,16 +17,14 @@ namespace orv {
 namespace {
 
 // The codes of binary operators; a "+" or "-" right after one is a sign.
-constexpr char16_t kBinaryCodes[] = u"+-*/^@#&\\|%";
-
-// A plain walk: the sets are a few characters, and this runs several times per key.
-bool IsOneOf(char16_t c, const char16_t* set)
-{
-    for (; *set != 0; ++set)
-        if (*set == c)
-            return true;
-    return false;
-}
+constexpr TOrvCodeSet kBinaryCodes(u"+-*/^@#&\\|%");
+constexpr TOrvCodeSet kSigns(u"+-");
+// Operators that bind tighter than "+" and "-", and those that bind tighter than the four
+// basic ones (but not than the integer divisions).
+constexpr TOrvCodeSet kProducts(u"#&*/\\|");
+constexpr TOrvCodeSet kPowers(u"%@^");
+constexpr TOrvCodeSet kBasicFour(u"*+-/");
+constexpr TOrvCodeSet kDivisions(u"/#&\\|");
 
 QChar DecimalSeparator()
 {
@@ -95,10 +94,8 @@ QString TOrvCalcEngine::ErrorMessage(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-Extended TOrvCalcEngine::Finite(Extended x)
+void TOrvCalcEngine::RaiseNotFinite(Extended x)
 {
-    if (std::isfinite(x))
-        return x;
     // The unit's own wording for these errors lives with TOrvFpuCheck; raising the
     // flag it would have seen reuses it.
     const TOrvFpuCheck fpu;
@@ -239,7 +236,7 @@ Extended TOrvCalcEngine::EntryValue() const
     Extended x = 0;
     bool ok = false;
     try {
-        ParseFloatText(fValue, x, ok);
+        x = ParseFloatText(fValue, ok);
     } catch (const EConvertError&) {
         // The keys let only a number's characters into the entry, so digits that do not
         // read are past the extended range: an overflow, not the conversion's default 0.
@@ -352,7 +349,7 @@ void TOrvCalcEngine::AppendToEntry(char16_t ch)
     else
         fValue.append(QChar(ch));
     // Two signs in front are one, their product: -- and ++ none, -+ and +- a minus.
-    if (fValue.size() >= 2 && IsOneOf(fValue[0].unicode(), u"+-") && IsOneOf(fValue[1].unicode(), u"+-"))
+    if (fValue.size() >= 2 && kSigns.Contains(fValue[0].unicode()) && kSigns.Contains(fValue[1].unicode()))
         fValue.replace(0, 2, fValue[0] == fValue[1] ? QString() : QStringLiteral("-"));
     ShowEntry();
     ClearToggles();
@@ -494,7 +491,7 @@ void TOrvCalcEngine::InputConstant(Extended x)
 bool TOrvCalcEngine::ExpectsSign() const
 {
     // Nothing to operate on yet, or right after something that waits for a number.
-    return (fValue.isEmpty() && fOperands.IsEmpty()) || IsOneOf(fLastCh, kBinaryCodes) || fLastCh == u'('
+    return (fValue.isEmpty() && fOperands.IsEmpty()) || kBinaryCodes.Contains(fLastCh) || fLastCh == u'('
            || fLastCh == u'E' || IsFunctionCode(fLastCh);
 }
 
@@ -521,9 +518,9 @@ void TOrvCalcEngine::DoOperator(char16_t op)
 bool TOrvCalcEngine::BindsTighter(char16_t newOp, char16_t topOp) const
 {
     if (fPrecedence) {
-        if (IsOneOf(newOp, u"#&*/\\|") && IsOneOf(topOp, u"+-"))
+        if (kProducts.Contains(newOp) && kSigns.Contains(topOp))
             return true;
-        if (IsOneOf(newOp, u"%@^") && IsOneOf(topOp, u"*+-/"))
+        if (kPowers.Contains(newOp) && kBasicFour.Contains(topOp))
             return true;
     }
     return topOp == u'(' || IsFunctionCode(newOp);
@@ -537,7 +534,7 @@ void TOrvCalcEngine::ReduceTop()
             if (fOperands.IsEmpty())
                 RaiseCalcError(ectInvalidEquation);
             fOperands.Top() = ComputeFunction(code, fOperands.Top());
-        } else if (IsOneOf(code, kBinaryCodes)) {
+        } else if (kBinaryCodes.Contains(code)) {
             ReduceBinary(code);
         }
         fOperators.Pop();
@@ -556,7 +553,7 @@ void TOrvCalcEngine::ReduceBinary(char16_t op)
     }
     const Extended x = fOperands.At(n - 1);
     const Extended y = fOperands.At(n);
-    if (y == 0 && IsOneOf(op, u"/#&\\|"))
+    if (y == 0 && kDivisions.Contains(op))
         RaiseMathError(emmDivisionByZero);
     fOperands.At(n - 1) = Computed([op, x, y]() -> Extended {
         switch (op) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -334,15 +335,21 @@ private:
     // Entry, operators, display and history (OrvkitCalcEngine.cpp).
     static QString ErrorMessage(const std::exception& error);
     /// x, or the unit's invalid-operation or overflow error for a NaN or infinity.
-    static Extended Finite(Extended x);
+    static Extended Finite(Extended x)
+    {
+        if (!std::isfinite(x))
+            RaiseNotFinite(x);
+        return x;
+    }
+    [[noreturn]] static void RaiseNotFinite(Extended x);
     /// Runs one computation as the 80-bit unit with its errors unmasked would: a
     /// flag it sets, or a result that is not finite, raises.
     template <typename F>
     static Extended Computed(F&& compute)
     {
-        const TOrvFpuCheck fpu;
+        TOrvFpuCheck fpu;
         const Extended r = compute();
-        fpu.Check();
+        fpu.CheckLast();
         return Finite(r);
     }
     /// The text, translated on its first use by this engine: an engine lives for one

@@ -7,6 +7,7 @@
 #include <orvkit/core/OrvkitFpu.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
+#include <orvkit/engines/OrvkitCodeSet.h>
 
 #include <algorithm>
 #include <array>
@@ -33,12 +34,11 @@ constexpr TFunctionCode kFunctionCodes[] = {
     {u'G', ectGamma}, {u'A', ectLnGamma},
 };
 
-// Asked several times per key: a table of the codes' characters, all ASCII.
-constexpr std::array<bool, 128> kIsFunctionCode = [] {
-    std::array<bool, 128> table{};
+constexpr TOrvCodeSet kFunctionCodeSet = [] {
+    TOrvCodeSet set;
     for (const TFunctionCode& f : kFunctionCodes)
-        table[f.code] = true;
-    return table;
+        set.Add(f.code);
+    return set;
 }();
 
 const TFunctionCode* FindFunctionCode(char16_t code)
@@ -75,7 +75,7 @@ uint64_t NextRandom(uint64_t& state)
 
 bool TOrvCalcEngine::IsFunctionCode(char16_t code)
 {
-    return code < kIsFunctionCode.size() && kIsFunctionCode[code];
+    return kFunctionCodeSet.Contains(code);
 }
 
 // --- toggles -------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/engines/OrvkitCalcEngine.h>
+#include <orvkit/engines/OrvkitCodeSet.h>
 
 #include <QCoreApplication>
 #include <QStringView>
@@ -217,14 +218,15 @@ void Tokenise(const QString& text, TCodes& codes, QString& unknownName)
     for (const QChar raw : trimmed) {
         const QChar ch = LowerChar(raw);
         if (ch <= u' ') {
-            FlushName(nameView(), codes, unknownName);
+            if (!name.isEmpty())
+                FlushName(nameView(), codes, unknownName);
             name.clear();
         } else if (ch == thousandSeparator) {
             // Grouping is for the reader only.
         } else if (IsOperatorChar(ch) || ch == decimalSeparator) {
             if (nameIsE() && (ch == u'+' || ch == u'-'))
                 codes.append(u'e'); // the exponent's sign follows
-            else
+            else if (!name.isEmpty())
                 FlushName(nameView(), codes, unknownName);
             codes.append(ch);
             name.clear();
@@ -250,32 +252,18 @@ bool IsSign(QChar code)
     return code == u'+' || code == u'-';
 }
 
-/// A table of the ASCII codes in `codes`; the driver asks for each code typed.
-constexpr std::array<bool, 128> CodeTable(std::u16string_view codes)
-{
-    std::array<bool, 128> table{};
-    for (const char16_t c : codes)
-        table[c] = true;
-    return table;
-}
-
-bool InTable(const std::array<bool, 128>& table, QChar code)
-{
-    return code.unicode() < table.size() && table[code.unicode()];
-}
-
 /// Functions, which wait on the operator stack for their argument.
 bool IsFunctionCode(QChar code)
 {
-    static constexpr std::array<bool, 128> kTable = CodeTable(u"QLlENnWwSsRrCcDdTtUuafigGA");
-    return InTable(kTable, code);
+    static constexpr TOrvCodeSet kFunctions(u"QLlENnWwSsRrCcDdTtUuafigGA");
+    return kFunctions.Contains(code.unicode());
 }
 
 /// Keys after which the engine reads "+" or "-" as the sign of what follows.
 bool IsOperatorCode(QChar code)
 {
-    static constexpr std::array<bool, 128> kTable = CodeTable(u"+-*/^@#&\\|(");
-    return InTable(kTable, code);
+    static constexpr TOrvCodeSet kOperators(u"+-*/^@#&\\|(");
+    return kOperators.Contains(code.unicode());
 }
 
 /// Memory keys that leave the engine's last key as it was.
