@@ -5,13 +5,13 @@
 #include <QDialog>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 
 namespace orv {
 
 class TOrvCalPanel;
+class TOrvkitLabel;
 class TOrvMonthComboBox;
 class TOrvYearSpinEdit;
 
@@ -30,7 +30,7 @@ public:
     TOrvCalPanel* CalPanel() const { return fCalPanel; }
     QPushButton* OkBtn() const { return fOkBtn; }
     QPushButton* CancelBtn() const { return fCancelBtn; }
-    QLabel* DateLbl() const { return fDateLbl; }
+    TOrvkitLabel* DateLbl() const { return fDateLbl; }
     /// The Fast Dates menu: the five jumps, then any items a calendar component appends.
     QMenu* CalPM() const { return fCalPM; }
 
@@ -61,7 +61,7 @@ private:
     TOrvCalPanel* fCalPanel = nullptr;
     QPushButton* fOkBtn = nullptr;
     QPushButton* fCancelBtn = nullptr;
-    QLabel* fDateLbl = nullptr;
+    TOrvkitLabel* fDateLbl = nullptr;
     QMenu* fCalPM = nullptr;
     QAction* fTodayItem = nullptr;
     QAction* fNextMonthItem = nullptr;
