@@ -114,4 +114,4 @@ BENCHMARK(BM_TextToExtended);
 BENCHMARK(BM_Strtold);
 
 ORVKIT_BENCH_MAIN({"BM_FloatToFixedText", "BM_SnprintfFixed", 0.5}, {"BM_FloatToGroupedText", "BM_SnprintfFixed", 0.5},
-                  {"BM_TextToExtended", "BM_Strtold", 1.5})
+                  {"BM_TextToExtended", "BM_Strtold", 0.5})

@@ -115,4 +115,4 @@ BENCHMARK(BM_EvaluateLongFraction)->RangeMultiplier(10)->Range(1000, 100000)->Co
 
 } // namespace
 
-ORVKIT_BENCH_MAIN({"BM_EvaluateExpression", "BM_MuparserSetExprEval", 0.25})
+ORVKIT_BENCH_MAIN({"BM_EvaluateExpression", "BM_MuparserSetExprEval", 0.1})

@@ -48,13 +48,13 @@ QWidget* Make(QWidget* parent)
     return w;
 }
 
-/// A form of `kFormCount` controls in a grid.
+/// A form of `count` controls in a grid, always of the size that holds `kFormCount`.
 template <typename W>
-std::unique_ptr<QWidget> Form()
+std::unique_ptr<QWidget> Form(int count = kFormCount)
 {
     auto form = std::make_unique<QWidget>();
     const QSize size = ControlSize();
-    for (int i = 0; i < kFormCount; ++i)
+    for (int i = 0; i < count; ++i)
         Make<W>(form.get())->move((i % 10) * (size.width() + 4), (i / 10) * (size.height() + 4));
     form->resize(10 * (size.width() + 4), (kFormCount / 10) * (size.height() + 4));
     return form;
@@ -83,15 +83,23 @@ void BM_Repaint(benchmark::State& state)
         control->repaint();
 }
 
-/// Heap bytes one shown and painted control holds, from a form of `kFormCount`.
+/// Heap bytes a shown and painted form of `count` controls holds.
+template <typename W>
+double HeapOfForm(int count)
+{
+    const size_t before = mallinfo2().uordblks;
+    const std::unique_ptr<QWidget> form = Form<W>(count);
+    ShowExposed(*form);
+    form->repaint();
+    return double(mallinfo2().uordblks - before);
+}
+
+/// Heap bytes one shown and painted control holds: a form of `kFormCount` less the same
+/// form empty, whose window and backing store would otherwise count for every control.
 template <typename W>
 double HeapPerInstance()
 {
-    const size_t before = mallinfo2().uordblks;
-    const std::unique_ptr<QWidget> form = Form<W>();
-    ShowExposed(*form);
-    form->repaint();
-    return double(mallinfo2().uordblks - before) / kFormCount;
+    return (HeapOfForm<W>(kFormCount) - HeapOfForm<W>(0)) / kFormCount;
 }
 
 template <typename Ours, typename Anchor>

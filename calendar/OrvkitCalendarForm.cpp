@@ -2,6 +2,7 @@
 
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
+#include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/datetime/OrvkitDateFormat.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
@@ -9,7 +10,6 @@
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -63,11 +63,12 @@ void TOrvCalendarForm::AddControls()
     fCalPanel->SetFrameStyle(ecfsSimple);
     fCalPanel->SetWeekEndDays({dowSunday, dowSaturday});
 
-    fDateLbl = new QLabel(this);
+    fDateLbl = new TOrvkitLabel(this);
     fDateLbl->setObjectName(QStringLiteral("DateLbl"));
+    fDateLbl->SetAutoSize(false);
     fDateLbl->setGeometry(5, 214, 260, 36);
-    fDateLbl->setAlignment(Qt::AlignCenter);
-    fDateLbl->setWordWrap(true);
+    fDateLbl->SetAlignment(taCenter);
+    fDateLbl->SetWordWrap(true);
 
     fOkBtn = new QPushButton(this);
     fOkBtn->setObjectName(QStringLiteral("OkBtn"));
@@ -157,7 +158,7 @@ void TOrvCalendarForm::UpdateDisplay()
         fYearSE->SetYear(fCalPanel->Year());
     bool nonWork = false;
     const QString holiday = fCalPanel->SpecialDesc(nonWork);
-    fDateLbl->setText(DateToFormatText(QStringLiteral("dddd, d mmmm yyyy"), fCalPanel->Date()) + u'\n' + holiday);
+    fDateLbl->SetCaption(DateToFormatText(QStringLiteral("dddd, d mmmm yyyy"), fCalPanel->Date()) + u'\n' + holiday);
 }
 
 void TOrvCalendarForm::MonthPicked()

@@ -7,7 +7,6 @@
 #include <QDialog>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -15,6 +14,7 @@ ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 class TOrvCalPanel;
+class TOrvkitLabel;
 class TOrvMonthComboBox;
 class TOrvYearSpinEdit;
 
@@ -33,7 +33,7 @@ public:
     TOrvCalPanel* CalPanel() const { return fCalPanel; }
     QPushButton* OkBtn() const { return fOkBtn; }
     QPushButton* CancelBtn() const { return fCancelBtn; }
-    QLabel* DateLbl() const { return fDateLbl; }
+    TOrvkitLabel* DateLbl() const { return fDateLbl; }
     /// The Fast Dates menu: the five jumps, then any items a calendar component appends.
     QMenu* CalPM() const { return fCalPM; }
 
@@ -64,7 +64,7 @@ private:
     TOrvCalPanel* fCalPanel = nullptr;
     QPushButton* fOkBtn = nullptr;
     QPushButton* fCancelBtn = nullptr;
-    QLabel* fDateLbl = nullptr;
+    TOrvkitLabel* fDateLbl = nullptr;
     QMenu* fCalPM = nullptr;
     QAction* fTodayItem = nullptr;
     QAction* fNextMonthItem = nullptr;

@@ -122,6 +122,8 @@ QString FloatToTrimmedExpText(Extended x, uint8_t decimals);
 /// Lenient reading of typed text; raises EConvertError on text it cannot read, including
 /// a value beyond the extended range. The result is correctly rounded (as strtold).
 void ParseFloatText(const QString& text, Extended& value, bool& ok);
+/// The same with the value returned, which spares an 80-bit store and load.
+Extended ParseFloatText(const QString& text, bool& ok);
 Extended TextToExtended(const QString& text);
 Extended TextToExtendedDef(const QString& text, Extended defaultValue);
 double TextToDoubleDef(const QString& text, double defaultValue);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace orv {
@@ -93,17 +94,51 @@ private:
     int fEnd = 0;
 };
 
-} // namespace
-
-void StripNegativeMarks(const QString& text, QString& result, bool& negative)
+bool IsDigitChar(char16_t c)
 {
-    TNumberText work(text);
-    work.Trim();
-    negative = work.StripNegativeMarks(false);
-    result = work.ToString();
+    return c >= u'0' && c <= u'9';
 }
 
-void ParseFloatText(const QString& text, Extended& value, bool& ok)
+/// Characters the strict reader takes besides the decimal separator.
+bool IsNumberChar(char16_t c)
+{
+    return IsDigitChar(c) || c == u'+' || c == u'-' || c == u'e' || c == u'E';
+}
+
+/// Whether the separators let a text the strict reader takes mean the same to the lenient
+/// rules: no grouping mark inside such a text, and a decimal separator the rules never
+/// trim, drop or strip.
+bool PlainSeparators(char16_t decimalSeparator, char16_t thousandSeparator)
+{
+    return !IsNumberChar(thousandSeparator) && thousandSeparator != decimalSeparator
+           && !IsNumberChar(decimalSeparator) && decimalSeparator > u' ' && decimalSeparator != u'%'
+           && decimalSeparator != u'(' && decimalSeparator != u')';
+}
+
+/// A number as code and the keys write it: an optional leading minus, then what the strict
+/// reader takes, with nothing the lenient rules would drop or move. Such a text reads the
+/// same without the cleaning copy; `plain` false leaves every other text to the full rules.
+/// The value is returned rather than stored: an 80-bit store and load cost more than the
+/// reading of a short number.
+Extended ReadPlainNumber(const QString& text, bool& plain)
+{
+    plain = false;
+    const char16_t decimalSeparator = FormatSettings.DecimalSeparator.unicode();
+    if (!PlainSeparators(decimalSeparator, FormatSettings.ThousandSeparator.unicode()))
+        return 0;
+    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && chars[0] == u'-';
+    const qsizetype start = negative ? 1 : 0;
+    // A second sign or an unfinished end has rules of its own ("--5", "-+5", "5-").
+    if (start == size || size > std::numeric_limits<int>::max()
+        || !(IsDigitChar(chars[start]) || chars[start] == decimalSeparator))
+        return 0;
+    const Extended read = ReadDecimalFloat(chars + start, int(size - start), decimalSeparator, plain);
+    return negative ? -read : read;
+}
+
+void ParseLenientFloatText(const QString& text, Extended& value, bool& ok)
 {
     value = 0;
     ok = false;
@@ -123,12 +158,41 @@ void ParseFloatText(const QString& text, Extended& value, bool& ok)
     ok = true;
 }
 
+} // namespace
+
+void StripNegativeMarks(const QString& text, QString& result, bool& negative)
+{
+    TNumberText work(text);
+    work.Trim();
+    negative = work.StripNegativeMarks(false);
+    result = work.ToString();
+}
+
+void ParseFloatText(const QString& text, Extended& value, bool& ok)
+{
+    value = 0; // also when the text raises
+    value = ParseFloatText(text, ok);
+}
+
+Extended ParseFloatText(const QString& text, bool& ok)
+{
+    const Extended plain = ReadPlainNumber(text, ok);
+    if (ok)
+        return plain;
+    Extended value = 0;
+    ParseLenientFloatText(text, value, ok);
+    return value;
+}
+
 Extended TextToExtendedDef(const QString& text, Extended defaultValue)
 {
-    Extended value = 0;
     bool ok = false;
+    const Extended plain = ReadPlainNumber(text, ok);
+    if (ok)
+        return plain;
+    Extended value = 0;
     try {
-        ParseFloatText(text, value, ok);
+        ParseLenientFloatText(text, value, ok);
     } catch (const EConvertError&) {
         if (GlobalRaiseFloatErrors)
             throw;

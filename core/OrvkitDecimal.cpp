@@ -390,87 +390,134 @@ int WriteGroupedDigits(const char16_t* digits, int count, bool lakh, char16_t se
     return int(p - out);
 }
 
-bool ReadDecimalFloat(const char16_t* text, int length, char16_t point, Extended& value)
-{
-    int i = 0;
-    bool negative = false;
-    if (i < length && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
+namespace {
 
-    // Up to 19 significant digits are gathered exactly; beyond that only whether a
-    // non-zero digit was dropped matters for choosing the exact path.
-    uint64_t w = 0;
-    int significant = 0;
+// The mantissa of a decimal text, [+-]digits[point digits], as digits * 10^exponent10.
+struct TDecimalMantissa {
+    uint64_t digits = 0;
     int64_t exponent10 = 0;
-    bool inexact = false;
+    bool negative = false;
+    bool inexact = false; ///< a non-zero digit beyond the first 19 significant ones was dropped
     bool anyDigit = false;
+};
+
+// Up to 19 significant digits are gathered exactly; beyond that only whether a non-zero
+// digit was dropped matters for choosing the exact path. Returns where the mantissa ends.
+int ReadLongMantissa(const char16_t* text, int length, int i, char16_t point, TDecimalMantissa& m)
+{
+    int significant = 0;
     for (; i < length && IsDigit(text[i]); ++i) {
-        anyDigit = true;
+        m.anyDigit = true;
         const unsigned d = text[i] - u'0';
         if (significant < 19) {
-            if (w || d) {
-                w = w * 10 + d;
+            if (m.digits || d) {
+                m.digits = m.digits * 10 + d;
                 ++significant;
             }
         } else {
-            ++exponent10;
-            inexact |= d != 0;
+            ++m.exponent10;
+            m.inexact |= d != 0;
         }
     }
     if (i < length && text[i] == point) {
         for (++i; i < length && IsDigit(text[i]); ++i) {
-            anyDigit = true;
+            m.anyDigit = true;
             const unsigned d = text[i] - u'0';
             if (significant < 19) {
-                if (w || d) {
-                    w = w * 10 + d;
+                if (m.digits || d) {
+                    m.digits = m.digits * 10 + d;
                     ++significant;
                 }
-                --exponent10;
+                --m.exponent10;
             } else {
-                inexact |= d != 0;
+                m.inexact |= d != 0;
             }
         }
     }
-    if (!anyDigit)
-        return false;
+    return i;
+}
+
+// What a user types has at most 19 digits in all, leading zeros included: then every digit
+// goes into the mantissa in one pass, without counting significant ones.
+int ReadMantissa(const char16_t* text, int length, char16_t point, TDecimalMantissa& m)
+{
+    int i = 0;
+    if (i < length && (text[i] == u'+' || text[i] == u'-'))
+        m.negative = text[i++] == u'-';
+    const int start = i;
+    uint64_t w = 0;
+    int digits = 0;
+    int pointAt = -1;
+    for (; i < length; ++i) {
+        const unsigned d = unsigned(text[i]) - u'0';
+        if (d < 10) {
+            w = w * 10 + d; // wraps beyond 19 digits, when the long reader takes over
+            ++digits;
+        } else if (text[i] == point && pointAt < 0) {
+            pointAt = digits;
+        } else {
+            break;
+        }
+    }
+    if (digits > 19)
+        return ReadLongMantissa(text, length, start, point, m);
+    m.digits = w;
+    m.anyDigit = digits > 0;
+    m.exponent10 = pointAt < 0 ? 0 : pointAt - digits;
+    return i;
+}
+
+/// digits * 10^exponent10 when one correctly rounded operation on exact operands gives it,
+/// which makes the result correctly rounded too; `exact` false otherwise.
+Extended ScaleExactly(uint64_t digits, int64_t exponent10, bool& exact)
+{
+    exact = true;
+    if (exponent10 >= 0 && exponent10 <= kMaxExactPow10)
+        return Extended(digits) * kExactPow10[exponent10];
+    if (exponent10 < 0 && exponent10 >= -kMaxExactPow10)
+        return Extended(digits) / kExactPow10[-exponent10];
+    if (exponent10 > kMaxExactPow10 && exponent10 - kMaxExactPow10 < 20
+        && digits <= std::numeric_limits<uint64_t>::max() / kPow10[exponent10 - kMaxExactPow10])
+        return Extended(digits * kPow10[exponent10 - kMaxExactPow10]) * kExactPow10[kMaxExactPow10];
+    exact = false;
+    return 0;
+}
+
+} // namespace
+
+Extended ReadDecimalFloat(const char16_t* text, int length, char16_t point, bool& ok)
+{
+    ok = false;
+    TDecimalMantissa m;
+    int i = ReadMantissa(text, length, point, m);
+    if (!m.anyDigit)
+        return 0;
     if (i < length && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
         bool negativeExponent = false;
         if (i < length && (text[i] == u'+' || text[i] == u'-'))
             negativeExponent = text[i++] == u'-';
         if (i >= length || !IsDigit(text[i]))
-            return false;
+            return 0;
         int64_t written = 0;
         for (; i < length && IsDigit(text[i]); ++i)
             if (written < 100000000)
                 written = written * 10 + (text[i] - u'0');
-        exponent10 += negativeExponent ? -written : written;
+        m.exponent10 += negativeExponent ? -written : written;
     }
     if (i != length)
-        return false;
+        return 0;
 
-    if (w == 0) {
-        value = negative ? -0.0L : 0.0L;
-        return true;
+    if (m.digits == 0) {
+        ok = true;
+        return m.negative ? -0.0L : 0.0L;
     }
-    if (!inexact) {
-        // One correctly rounded operation on exact operands gives the correctly rounded result.
-        bool done = true;
-        Extended v = 0;
-        if (exponent10 >= 0 && exponent10 <= kMaxExactPow10) {
-            v = Extended(w) * kExactPow10[exponent10];
-        } else if (exponent10 < 0 && exponent10 >= -kMaxExactPow10) {
-            v = Extended(w) / kExactPow10[-exponent10];
-        } else if (exponent10 > kMaxExactPow10 && exponent10 - kMaxExactPow10 < 20 &&
-                   w <= std::numeric_limits<uint64_t>::max() / kPow10[exponent10 - kMaxExactPow10]) {
-            v = Extended(w * kPow10[exponent10 - kMaxExactPow10]) * kExactPow10[kMaxExactPow10];
-        } else {
-            done = false;
-        }
-        if (done) {
-            value = negative ? -v : v;
-            return true;
+    if (!m.inexact) {
+        bool exact = false;
+        const Extended v = ScaleExactly(m.digits, m.exponent10, exact);
+        if (exact) {
+            ok = true;
+            return m.negative ? -v : v;
         }
     }
 
@@ -486,9 +533,18 @@ bool ReadDecimalFloat(const char16_t* text, int length, char16_t point, Extended
     const Extended v = strtold_l(ascii.c_str(), &end, CLocale());
     std::fesetenv(&environment);
     if (end != ascii.c_str() + ascii.size() || std::isinf(v))
-        return false;
-    value = v;
-    return true;
+        return 0;
+    ok = true;
+    return v;
+}
+
+bool ReadDecimalFloat(const char16_t* text, int length, char16_t point, Extended& value)
+{
+    bool ok = false;
+    const Extended v = ReadDecimalFloat(text, length, point, ok);
+    if (ok)
+        value = v;
+    return ok;
 }
 
 } // namespace orv

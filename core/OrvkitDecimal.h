@@ -57,6 +57,9 @@ int WriteGroupedDigits(const char16_t* digits, int count, bool lakh, char16_t se
 /// `point` is the character that stands for the decimal point. Returns false when the
 /// text does not have that form or the value is out of the extended range.
 bool ReadDecimalFloat(const char16_t* text, int length, char16_t point, Extended& value);
+/// The same reading with the value returned (0 when `ok` is false), which spares the
+/// caller an 80-bit store and load.
+Extended ReadDecimalFloat(const char16_t* text, int length, char16_t point, bool& ok);
 
 } // namespace orv
 ORVKIT_EXPORT_END

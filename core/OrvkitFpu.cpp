@@ -21,10 +21,16 @@ TOrvFpuCheck::TOrvFpuCheck() : fSaved(std::fetestexcept(kTrapped))
 
 TOrvFpuCheck::~TOrvFpuCheck()
 {
-    if (std::fetestexcept(kTrapped) != 0)
+    if (!fCheckedLast && std::fetestexcept(kTrapped) != 0)
         std::feclearexcept(kTrapped);
     if (fSaved != 0)
         std::feraiseexcept(fSaved);
+}
+
+void TOrvFpuCheck::CheckLast()
+{
+    Check();
+    fCheckedLast = true;
 }
 
 void TOrvFpuCheck::Check() const

@@ -19,6 +19,9 @@ public:
     TOrvFpuCheck& operator=(const TOrvFpuCheck&) = delete;
 
     void Check() const;
+    /// Check() as the last floating-point work of the scope: when it finds no flag, the
+    /// destructor need not look at the flags again (each look waits for the unit).
+    void CheckLast();
     /// Checks and passes the value through: `return fpu.Checked(a * b);`
     template <typename T>
     T Checked(T value) const
@@ -29,6 +32,7 @@ public:
 
 private:
     int fSaved;
+    bool fCheckedLast = false;
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include <orvkit/core/OrvkitFpu.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
+#include <orvkit/engines/OrvkitCodeSet.h>
 
 #include <QStringView>
 #include <cfenv>
@@ -16,16 +17,14 @@ namespace orv {
 namespace {
 
 // The codes of binary operators; a "+" or "-" right after one is a sign.
-constexpr char16_t kBinaryCodes[] = u"+-*/^@#&\\|%";
-
-// A plain walk: the sets are a few characters, and this runs several times per key.
-bool IsOneOf(char16_t c, const char16_t* set)
-{
-    for (; *set != 0; ++set)
-        if (*set == c)
-            return true;
-    return false;
-}
+constexpr TOrvCodeSet kBinaryCodes(u"+-*/^@#&\\|%");
+constexpr TOrvCodeSet kSigns(u"+-");
+// Operators that bind tighter than "+" and "-", and those that bind tighter than the four
+// basic ones (but not than the integer divisions).
+constexpr TOrvCodeSet kProducts(u"#&*/\\|");
+constexpr TOrvCodeSet kPowers(u"%@^");
+constexpr TOrvCodeSet kBasicFour(u"*+-/");
+constexpr TOrvCodeSet kDivisions(u"/#&\\|");
 
 QChar DecimalSeparator()
 {
@@ -95,10 +94,8 @@ QString TOrvCalcEngine::ErrorMessage(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
-Extended TOrvCalcEngine::Finite(Extended x)
+void TOrvCalcEngine::RaiseNotFinite(Extended x)
 {
-    if (std::isfinite(x))
-        return x;
     // The unit's own wording for these errors lives with TOrvFpuCheck; raising the
     // flag it would have seen reuses it.
     const TOrvFpuCheck fpu;
@@ -145,6 +142,31 @@ void TOrvCalcEngine::SetDisplay(const QString& text, bool isError)
     Fire(OnDisplayChange);
 }
 
+void TOrvCalcEngine::ShowEntry()
+{
+    // Written out when the display is read: an evaluation never reads it, and copying
+    // or sharing the entry on every key would cost more than the key itself.
+    fDisplayIsError = false;
+    fDisplayForm = dfEntry;
+    Fire(OnDisplayChange);
+}
+
+void TOrvCalcEngine::KeepEntryShown()
+{
+    if (fDisplayForm != dfEntry)
+        return;
+    // The display takes the entry's buffer and the entry the display's old one, which
+    // the next number then reuses: no copy, and no allocation once both exist.
+    fDisplayValue.swap(fValue);
+    fDisplayForm = dfUngrouped;
+}
+
+void TOrvCalcEngine::ClearEntry()
+{
+    KeepEntryShown();
+    fValue.resize(0);
+}
+
 void TOrvCalcEngine::SetDisplayValue(Extended x)
 {
     fDisplayIsError = false;
@@ -166,7 +188,9 @@ QString TOrvCalcEngine::ForDisplay(const QString& text) const
 const QString& TOrvCalcEngine::DisplayText() const
 {
     if (fDisplayForm != dfWritten) {
-        fDisplayValue = ForDisplay(fDisplayForm == dfValue ? FormatValue(fDisplayNumber) : fDisplayValue);
+        fDisplayValue = ForDisplay(fDisplayForm == dfValue   ? FormatValue(fDisplayNumber)
+                                   : fDisplayForm == dfEntry ? fValue
+                                                             : fDisplayValue);
         fDisplayForm = dfWritten;
     }
     return fDisplayValue;
@@ -212,7 +236,7 @@ Extended TOrvCalcEngine::EntryValue() const
     Extended x = 0;
     bool ok = false;
     try {
-        ParseFloatText(fValue, x, ok);
+        x = ParseFloatText(fValue, ok);
     } catch (const EConvertError&) {
         // The keys let only a number's characters into the entry, so digits that do not
         // read are past the extended range: an overflow, not the conversion's default 0.
@@ -232,11 +256,13 @@ void TOrvCalcEngine::PushEntry()
     const Extended x = EntryValue();
     fOperands.Push(x);
     AddHistoryValue(x);
-    fValue.clear();
+    ClearEntry();
 }
 
 void TOrvCalcEngine::AddLine(TOrvCalcTapeLine line)
 {
+    if (!fKeepTape)
+        return;
     // One allocation for the tape of a typical calculation rather than one per growth.
     if (fHistoryStack.empty())
         fHistoryStack.reserve(16);
@@ -247,6 +273,8 @@ void TOrvCalcEngine::AddLine(TOrvCalcTapeLine line)
 
 void TOrvCalcEngine::AddHistory(const QString& text, bool isOperator)
 {
+    if (!fKeepTape)
+        return;
     if (isOperator && fOperatorSameLine)
         fHistoryHold = text;
     else
@@ -255,6 +283,8 @@ void TOrvCalcEngine::AddHistory(const QString& text, bool isOperator)
 
 void TOrvCalcEngine::AddHistory(TOrvCalcText word, bool isOperator)
 {
+    if (!fKeepTape)
+        return;
     if (fHistoryHold.isEmpty() && !(isOperator && fOperatorSameLine))
         AddLine(TOrvCalcTapeLine::Word(word));
     else
@@ -263,11 +293,15 @@ void TOrvCalcEngine::AddHistory(TOrvCalcText word, bool isOperator)
 
 void TOrvCalcEngine::AddHistoryValue(Extended x, bool displayed)
 {
+    if (!fKeepTape)
+        return;
     AddLine(TOrvCalcTapeLine::Value(fHistoryHold.isEmpty() ? QString() : fHistoryHold + u' ', x, displayed));
 }
 
 void TOrvCalcEngine::AddHistoryDisplay()
 {
+    if (!fKeepTape)
+        return;
     if (fDisplayForm == dfValue)
         AddHistoryValue(fDisplayNumber, true);
     else
@@ -294,7 +328,7 @@ Extended TOrvCalcEngine::GetDisplayValue()
         try {
             return EntryValue();
         } catch (const std::exception&) {
-            fValue.clear();
+            ClearEntry();
             return 0;
         }
     }
@@ -307,20 +341,17 @@ void TOrvCalcEngine::AppendToEntry(char16_t ch)
         ClearToggles();
         fOperands.Clear();
         fOperators.Clear();
-        fValue.clear();
+        ClearEntry();
         fLastCh = u' ';
     }
-    // The display shares the entry's text and is set anew below; letting go of it first
-    // spares a copy of the whole entry on every key.
-    fDisplayValue.clear();
     if ((ch == u'+' || ch == u'-') && fLastCh != u'E')
         fValue.prepend(QChar(ch));
     else
         fValue.append(QChar(ch));
     // Two signs in front are one, their product: -- and ++ none, -+ and +- a minus.
-    if (fValue.size() >= 2 && IsOneOf(fValue[0].unicode(), u"+-") && IsOneOf(fValue[1].unicode(), u"+-"))
+    if (fValue.size() >= 2 && kSigns.Contains(fValue[0].unicode()) && kSigns.Contains(fValue[1].unicode()))
         fValue.replace(0, 2, fValue[0] == fValue[1] ? QString() : QStringLiteral("-"));
-    SetDisplay(fValue);
+    ShowEntry();
     ClearToggles();
     fLastCh = ch;
 }
@@ -330,12 +361,17 @@ void TOrvCalcEngine::InputDigit(TOrvZeroToNine digit)
     if (digit > 9)
         return;
     if (fValue == u"0")
-        fValue.clear();
+        ClearEntry();
     AppendToEntry(static_cast<char16_t>(u'0' + digit));
     // No leading zeros: the entry keeps a single 0 (the display is left as typed). A
     // zero mantissa with exponent digits is no leading zero: 0E52 must not become 2.
-    if (IsZeroEntry(fValue))
-        fValue = fValue.startsWith(u'-') ? QStringLiteral("-0") : QStringLiteral("0");
+    if (IsZeroEntry(fValue) && fValue != u"0" && fValue != u"-0") {
+        const bool negative = fValue.startsWith(u'-');
+        ClearEntry();
+        if (negative)
+            fValue.append(u'-');
+        fValue.append(u'0');
+    }
 }
 
 void TOrvCalcEngine::InputDecimalSeparator()
@@ -343,11 +379,11 @@ void TOrvCalcEngine::InputDecimalSeparator()
     fLastCh = u'.';
     if (!fValue.contains(DecimalSeparator())) {
         if (fValue.isEmpty())
-            fValue = QStringLiteral("0");
+            fValue.append(u'0');
         fValue.append(DecimalSeparator());
     }
     ClearToggles();
-    SetDisplay(fValue);
+    ShowEntry();
 }
 
 void TOrvCalcEngine::InputThousandsSeparator()
@@ -356,7 +392,7 @@ void TOrvCalcEngine::InputThousandsSeparator()
     if (!fValue.isEmpty())
         fValue.append(FormatSettings.ThousandSeparator);
     ClearToggles();
-    SetDisplay(fValue);
+    ShowEntry();
 }
 
 void TOrvCalcEngine::DoExp()
@@ -364,7 +400,7 @@ void TOrvCalcEngine::DoExp()
     if (fValue.contains(u'E'))
         return;
     fValue.append(u'E');
-    SetDisplay(fValue);
+    ShowEntry();
     ClearToggles();
     fLastCh = u'E';
 }
@@ -377,7 +413,7 @@ void TOrvCalcEngine::InputBackspace()
         // lone sign it is a sign, after a digit an operator.
         if (!fValue.isEmpty())
             fLastCh = fValue.back().unicode();
-        SetDisplay(fValue);
+        ShowEntry();
     }
     ClearToggles();
 }
@@ -400,7 +436,7 @@ void TOrvCalcEngine::DoChangeSign()
             } else {
                 fValue.prepend(u'-');
             }
-            SetDisplay(fValue);
+            ShowEntry();
         } else {
             const Extended x = fOperands.IsEmpty() ? 0 : -fOperands.Top();
             SetDisplayValue(x);
@@ -418,7 +454,7 @@ void TOrvCalcEngine::InputString(const QString& text)
     try {
         const Extended x = Finite(TextToExtended(text));
         SetDisplayValue(x);
-        fValue.clear();
+        ClearEntry();
         fOperands.Push(x);
         fLastCh = u' ';
     } catch (const std::exception& error) {
@@ -432,7 +468,7 @@ void TOrvCalcEngine::InputValue(Extended value)
         if (!std::isfinite(value))
             RaiseMathError(emmInvalidValue);
         SetDisplayValue(value);
-        fValue.clear();
+        ClearEntry();
         fOperands.Push(value);
         fLastCh = u' ';
         AddHistoryDisplay();
@@ -445,7 +481,7 @@ void TOrvCalcEngine::InputConstant(Extended x)
 {
     SetDisplayValue(x);
     AddHistoryDisplay();
-    fValue.clear();
+    ClearEntry();
     fOperands.Push(x);
     fLastCh = u' ';
 }
@@ -455,7 +491,7 @@ void TOrvCalcEngine::InputConstant(Extended x)
 bool TOrvCalcEngine::ExpectsSign() const
 {
     // Nothing to operate on yet, or right after something that waits for a number.
-    return (fValue.isEmpty() && fOperands.IsEmpty()) || IsOneOf(fLastCh, kBinaryCodes) || fLastCh == u'('
+    return (fValue.isEmpty() && fOperands.IsEmpty()) || kBinaryCodes.Contains(fLastCh) || fLastCh == u'('
            || fLastCh == u'E' || IsFunctionCode(fLastCh);
 }
 
@@ -482,9 +518,9 @@ void TOrvCalcEngine::DoOperator(char16_t op)
 bool TOrvCalcEngine::BindsTighter(char16_t newOp, char16_t topOp) const
 {
     if (fPrecedence) {
-        if (IsOneOf(newOp, u"#&*/\\|") && IsOneOf(topOp, u"+-"))
+        if (kProducts.Contains(newOp) && kSigns.Contains(topOp))
             return true;
-        if (IsOneOf(newOp, u"%@^") && IsOneOf(topOp, u"*+-/"))
+        if (kPowers.Contains(newOp) && kBasicFour.Contains(topOp))
             return true;
     }
     return topOp == u'(' || IsFunctionCode(newOp);
@@ -498,7 +534,7 @@ void TOrvCalcEngine::ReduceTop()
             if (fOperands.IsEmpty())
                 RaiseCalcError(ectInvalidEquation);
             fOperands.Top() = ComputeFunction(code, fOperands.Top());
-        } else if (IsOneOf(code, kBinaryCodes)) {
+        } else if (kBinaryCodes.Contains(code)) {
             ReduceBinary(code);
         }
         fOperators.Pop();
@@ -517,7 +553,7 @@ void TOrvCalcEngine::ReduceBinary(char16_t op)
     }
     const Extended x = fOperands.At(n - 1);
     const Extended y = fOperands.At(n);
-    if (y == 0 && IsOneOf(op, u"/#&\\|"))
+    if (y == 0 && kDivisions.Contains(op))
         RaiseMathError(emmDivisionByZero);
     fOperands.At(n - 1) = Computed([op, x, y]() -> Extended {
         switch (op) {
@@ -585,7 +621,7 @@ void TOrvCalcEngine::InputLeftBracket()
         AddHistory(ectMultiply, true);
         ClearToggles();
     }
-    fValue.clear();
+    ClearEntry();
     fOperators.Push(u'(');
     ShowTopOperand();
     AddHistory(ectLeftBracket, true);
@@ -648,7 +684,7 @@ void TOrvCalcEngine::AllClear()
     ClearToggles();
     fOperands.Clear();
     fOperators.Clear();
-    fValue.clear();
+    ClearEntry();
     SetDisplay(QStringLiteral("0"));
     fLastError.clear();
     fLastCh = u' ';
@@ -659,7 +695,7 @@ void TOrvCalcEngine::ClearDisplay()
 {
     ClearToggles();
     fLastCh = u' ';
-    fValue.clear();
+    ClearEntry();
     SetDisplay(QStringLiteral("0"));
 }
 

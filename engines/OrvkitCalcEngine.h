@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -200,6 +201,11 @@ public:
     /// a fixed source to get a reproducible sequence.
     void SetRandomSeedSource(std::function<uint64_t()> source) { fRandomSeedSource = std::move(source); }
 
+    /// Off: the engine writes no tape, so its history stays empty and OnHistoryChange never
+    /// fires; for a calculation whose tape nobody reads. On by default.
+    void SetKeepTape(bool value) { fKeepTape = value; }
+    bool GetKeepTape() const { return fKeepTape; }
+
     QString GetDisplayStr() const override { return DisplayText(); }
     Extended GetDisplayValue() override;
     QString GetLastError() const override { return fLastError; }
@@ -332,15 +338,21 @@ private:
     // Entry, operators, display and history (OrvkitCalcEngine.cpp).
     static QString ErrorMessage(const std::exception& error);
     /// x, or the unit's invalid-operation or overflow error for a NaN or infinity.
-    static Extended Finite(Extended x);
+    static Extended Finite(Extended x)
+    {
+        if (!std::isfinite(x))
+            RaiseNotFinite(x);
+        return x;
+    }
+    [[noreturn]] static void RaiseNotFinite(Extended x);
     /// Runs one computation as the 80-bit unit with its errors unmasked would: a
     /// flag it sets, or a result that is not finite, raises.
     template <typename F>
     static Extended Computed(F&& compute)
     {
-        const TOrvFpuCheck fpu;
+        TOrvFpuCheck fpu;
         const Extended r = compute();
-        fpu.Check();
+        fpu.CheckLast();
         return Finite(r);
     }
     /// The text, translated on its first use by this engine: an engine lives for one
@@ -350,6 +362,12 @@ private:
     void ClearToggles();
     /// `isError`: the text is the error display, which ends the calculation's tape.
     void SetDisplay(const QString& text, bool isError = false);
+    /// Shows the entry as typed, following it until the display is read or set.
+    void ShowEntry();
+    /// Keeps the display showing the entry as it now is, before the entry changes.
+    void KeepEntryShown();
+    /// Empties the entry; the display stays as it is.
+    void ClearEntry();
     /// Shows a number; it is formatted when the display is first read.
     void SetDisplayValue(Extended x);
     /// The display's text, written out now if it is still a number or ungrouped.
@@ -406,7 +424,7 @@ private:
     void AddMemoryLine();
 
     QString fValue;
-    enum TDisplayForm : uint8_t { dfWritten, dfUngrouped, dfValue };
+    enum TDisplayForm : uint8_t { dfWritten, dfUngrouped, dfValue, dfEntry };
     mutable QString fDisplayValue;
     mutable TDisplayForm fDisplayForm = dfWritten;
     Extended fDisplayNumber = 0;
@@ -436,6 +454,7 @@ private:
     int32_t fLastHistoryAccess = -1;
     uint8_t fMaxCharLen = 26;
     bool fEnableGrads = false;
+    bool fKeepTape = true;
     QString fHistoryHold;
     bool fOperatorSameLine = false;
     uint64_t fRandomState = 0;

@@ -7,6 +7,7 @@
 #include <orvkit/core/OrvkitFpu.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
+#include <orvkit/engines/OrvkitCodeSet.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,13 @@ constexpr TFunctionCode kFunctionCodes[] = {
     {u'a', ectAbs},   {u'f', ectFloor},    {u'i', ectCeiling}, {u'g', ectSign},
     {u'G', ectGamma}, {u'A', ectLnGamma},
 };
+
+constexpr TOrvCodeSet kFunctionCodeSet = [] {
+    TOrvCodeSet set;
+    for (const TFunctionCode& f : kFunctionCodes)
+        set.Add(f.code);
+    return set;
+}();
 
 const TFunctionCode* FindFunctionCode(char16_t code)
 {
@@ -67,7 +75,7 @@ uint64_t NextRandom(uint64_t& state)
 
 bool TOrvCalcEngine::IsFunctionCode(char16_t code)
 {
-    return FindFunctionCode(code) != nullptr;
+    return kFunctionCodeSet.Contains(code);
 }
 
 // --- toggles -------------------------------------------------------------------------
@@ -147,7 +155,7 @@ void TOrvCalcEngine::AddFunctionHistory(char16_t code)
 
 void TOrvCalcEngine::PushFunction(char16_t code, bool clearToggles)
 {
-    fValue.clear();
+    ClearEntry();
     fOperators.Push(code);
     AddFunctionHistory(code);
     if (clearToggles)
@@ -175,7 +183,7 @@ bool TOrvCalcEngine::TakeArgument(Extended& x)
 void TOrvCalcEngine::ShowResult(Extended r)
 {
     SetDisplayValue(r);
-    fValue.clear();
+    ClearEntry();
     fOperands.Push(r);
 }
 
@@ -390,7 +398,7 @@ void TOrvCalcEngine::MemorySubtract()
 void TOrvCalcEngine::MemoryRecall()
 {
     SetDisplayValue(fMemory);
-    fValue.clear();
+    ClearEntry();
     fOperands.Push(fMemory);
     ClearToggles();
     AddHistory(ectMemoryRecall, false);

@@ -60,11 +60,13 @@ private:
     void Grow(int32_t length)
     {
         if (fSpill.empty())
-            fSpill.assign(fInline.begin(), fInline.end());
+            fSpill.assign(fInline.begin(), fInline.begin() + (fTop + 1));
         fSpill.resize(static_cast<std::size_t>(length));
     }
 
-    std::array<T, InitialLength> fInline{};
+    // Left unset: only entries up to the top are ever read, and an engine built per
+    // evaluation would otherwise write ten 80-bit zeros it never uses.
+    std::array<T, InitialLength> fInline;
     std::vector<T> fSpill; ///< used instead of fInline once the stack has grown
     int32_t fTop = -1;
 };

@@ -2,10 +2,14 @@
 
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/engines/OrvkitCalcEngine.h>
+#include <orvkit/engines/OrvkitCodeSet.h>
 
 #include <QCoreApplication>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <array>
+#include <string_view>
 #include <exception>
 #include <vector>
 
@@ -73,8 +77,9 @@ QStringView TrimmedText(const QString& text)
 /// The key code of a name, or a space for a name not in the table.
 QChar NameCode(QStringView name)
 {
+    // Compared in place: the names are a few characters, shorter than a call's cost.
     for (const TNamedCode& entry : kNames)
-        if (entry.name == name)
+        if (entry.name.size() == name.size() && std::equal(name.begin(), name.end(), entry.name.begin()))
             return QChar(entry.code);
     return QChar(u' ');
 }
@@ -213,14 +218,15 @@ void Tokenise(const QString& text, TCodes& codes, QString& unknownName)
     for (const QChar raw : trimmed) {
         const QChar ch = LowerChar(raw);
         if (ch <= u' ') {
-            FlushName(nameView(), codes, unknownName);
+            if (!name.isEmpty())
+                FlushName(nameView(), codes, unknownName);
             name.clear();
         } else if (ch == thousandSeparator) {
             // Grouping is for the reader only.
         } else if (IsOperatorChar(ch) || ch == decimalSeparator) {
             if (nameIsE() && (ch == u'+' || ch == u'-'))
                 codes.append(u'e'); // the exponent's sign follows
-            else
+            else if (!name.isEmpty())
                 FlushName(nameView(), codes, unknownName);
             codes.append(ch);
             name.clear();
@@ -249,13 +255,15 @@ bool IsSign(QChar code)
 /// Functions, which wait on the operator stack for their argument.
 bool IsFunctionCode(QChar code)
 {
-    return QStringView(u"QLlENnWwSsRrCcDdTtUuafigGA").contains(code);
+    static constexpr TOrvCodeSet kFunctions(u"QLlENnWwSsRrCcDdTtUuafigGA");
+    return kFunctions.Contains(code.unicode());
 }
 
 /// Keys after which the engine reads "+" or "-" as the sign of what follows.
 bool IsOperatorCode(QChar code)
 {
-    return QStringView(u"+-*/^@#&\\|(").contains(code);
+    static constexpr TOrvCodeSet kOperators(u"+-*/^@#&\\|(");
+    return kOperators.Contains(code.unicode());
 }
 
 /// Memory keys that leave the engine's last key as it was.
@@ -415,12 +423,13 @@ private:
 };
 
 /// Runs an evaluation on a fresh engine with immediate percent; whatever escapes the
-/// engine leaves the value it then shows.
+/// engine leaves the value it then shows. Nobody reads that engine's tape, so it keeps none.
 template <typename Run>
 Extended EvaluateOnFreshEngine(Run&& run)
 {
     TOrvCalcEngine engine;
     engine.SetBinaryPercent(false);
+    engine.SetKeepTape(false);
     try {
         return run(engine);
     } catch (const std::exception&) {

@@ -10,21 +10,24 @@ namespace orvbench {
 
 namespace {
 
-// Keeps the per-iteration time of each run beside the normal console output.
+// Keeps the per-iteration time of each run beside the normal console output: with
+// --benchmark_repetitions the median of the repetitions, otherwise the one run.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark; without, its one run.
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
-            if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str()))
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
-                medians.insert(run.run_name.str());
+            benchmark::BenchmarkName name = run.run_name;
+            name.repetitions.clear();
+            const std::string key = name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[key] = run.GetAdjustedCPUTime();
+                medians.insert(key);
+            } else if (run.run_type == Run::RT_Iteration && !medians.count(key)) {
+                times[key] = run.GetAdjustedCPUTime();
             }
         }
     }
@@ -48,8 +51,9 @@ int RunWithRatios(int argc, char** argv, const std::vector<Comparison>& comparis
             continue; // filtered out of this run
         const double ratio = ours->second / anchor->second;
         const bool met = ratio <= c.goal;
-        std::printf("ratio %s / %s = %.3f (goal <= %.2f) %s\n", c.ours.c_str(), c.anchor.c_str(), ratio,
-                    c.goal, met ? "met" : "MISSED");
+        const bool median = reporter.medians.count(c.ours) && reporter.medians.count(c.anchor);
+        std::printf("ratio %s / %s = %.3f (goal <= %.2f)%s %s\n", c.ours.c_str(), c.anchor.c_str(), ratio,
+                    c.goal, median ? " of the medians" : "", met ? "met" : "MISSED");
     }
     std::fflush(stdout);
     return 0;

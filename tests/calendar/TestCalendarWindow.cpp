@@ -2,6 +2,7 @@
 #include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/calendar/OrvkitCalendarForm.h>
 #include <orvkit/controls/OrvkitDateTimeComboBox.h>
+#include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 
@@ -48,6 +49,19 @@ TEST(CalendarFormTest, TheComboTheSpinAndTheLabelFollowTheCalendar)
     form.CalPanel()->NextMonth();
     EXPECT_EQ(form.MonthCB()->Month(), 8);
     EXPECT_EQ(form.DateLbl()->text(), QStringLiteral("Thursday, 10 August 2023\n"));
+}
+
+TEST(CalendarFormTest, TheDateLabelIsAFixedCentredWrappingSuiteLabel)
+{
+    TOrvCalendarForm form;
+    TOrvkitLabel* label = form.DateLbl();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Alignment(), taCenter);
+    EXPECT_TRUE(label->WordWrap());
+    EXPECT_FALSE(label->AutoSize());
+    // A long text wraps inside the label's place instead of resizing it.
+    form.SetDate(kMarch10);
+    EXPECT_EQ(label->geometry(), QRect(5, 214, 260, 36));
 }
 
 TEST(CalendarFormTest, ATypedYearMovesTheCalendarAndIsCompletedOnLeaving)

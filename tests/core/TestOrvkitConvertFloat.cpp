@@ -587,6 +587,82 @@ TEST(ConvertFloatReading, NearHalfwayTextsAgreeWithStrtold)
     }
 }
 
+TEST(ConvertFloatReading, ExactAndLongPathsMeetCorrectly)
+{
+    // Up to 19 significant digits and a power of ten up to 10^27 are read with one
+    // operation; the rows on either side of those limits must round exactly as strtold.
+    const char* const rows[] = {
+        "1234567890123456789",    // 19 digits
+        "12345678901234567891",   // 20 digits
+        "12345678901234567890",   // 20 digits, the last a zero
+        "9999999999999999999",    // the largest 19 digits, above 2^63
+        "-9999999999999999999.5", // 20 digits
+        "18446744073709551615",   // 2^64 - 1: rounds up to 2^64
+        "18446744073709551617",   // 2^64 + 1: halfway, to even (2^64)
+        "18446744073709551619",   // 2^64 + 3: halfway, to even (2^64 + 4)
+        "3689348814741910325e1",  // (2^64 + 9) * 2: a halfway product, to even
+        "3689348814741910327e1",  // (2^64 + 19) * 2: a halfway product, to even
+        "0.1234567890123456789",
+        "0.12345678901234567891",
+        "0.000000000000000000001234567890123456789", // leading zeros beyond 19 digits
+        "1e27", "1e28", "1e-27", "1e-28",
+        "9999999999999999999e27", "9999999999999999999e28", "9999999999999999999e-27",
+        "9999999999999999999e-28", "1234567890123456789e-27", "123456789012345678e29",
+        "1844674407370955161e28",  // the digits times 10 still fit 64 bits
+        "1844674407370955162e28",  // they no longer do
+        "1.5e27", "-7.25e-27", "3e46", "3e47", "0.3e-26",
+        "4.9406564584124654e-4951", "1.18973149535723176502e+4932",
+        "-0", "-0.0", "0e999999", ".5", "5.",
+    };
+    for (const char* text : rows) {
+        bool overflow = false;
+        const Extended expected = CStrtold(text, overflow);
+        ASSERT_FALSE(overflow) << text;
+        Extended value = 99;
+        bool ok = false;
+        ParseFloatText(Q(text), value, ok);
+        EXPECT_TRUE(ok) << text;
+        EXPECT_EQ(std::memcmp(&value, &expected, 10), 0) << text;
+        const Extended direct = TextToExtended(Q(text));
+        EXPECT_EQ(std::memcmp(&direct, &expected, 10), 0) << text;
+    }
+}
+
+TEST(ConvertFloatReading, TypedShapesUnderEverySeparator)
+{
+    // Plain texts take a shorter road than texts with grouping, brackets or stray signs;
+    // both must read every text alike whatever characters the separators are.
+    struct Separators {
+        QChar decimal;
+        QChar thousand;
+    };
+    const Separators separators[] = {{u'.', u','}, {u',', u'.'}, {u',', u' '}, {u'.', u'\''}, {u',', QChar(0xA0)}};
+    struct Row {
+        const char* text; // '.' and ',' stand for the decimal and the thousand separator
+        Extended value;
+    };
+    const Row rows[] = {
+        {"-12.5", -12.5L}, {"12.", 12}, {"-.5", -0.5L}, {"1,234.5", 1234.5L}, {"-1,234", -1234},
+        {"--5", -5},       {"-+5", -5}, {"+5", 5},      {"5-", -5},           {"(2.5)", -2.5L},
+        {" 7 ", 7},        {"50%", 50}, {"-0", -0.0L},  {"1.5E-", 1.5L},      {"-1.5e3", -1500},
+    };
+    for (const Separators& s : separators) {
+        const TOrvScopedValue decimal(FormatSettings.DecimalSeparator, s.decimal);
+        const TOrvScopedValue thousand(FormatSettings.ThousandSeparator, s.thousand);
+        for (const Row& row : rows) {
+            QString text = Q(row.text);
+            for (QChar& c : text)
+                c = c == u'.' ? s.decimal : c == u',' ? s.thousand : c;
+            Extended value = 99;
+            bool ok = false;
+            ParseFloatText(text, value, ok);
+            EXPECT_TRUE(ok) << Utf8(text);
+            EXPECT_EQ(value, row.value) << Utf8(text);
+            EXPECT_EQ(std::signbit(value), std::signbit(row.value)) << Utf8(text);
+        }
+    }
+}
+
 TEST(ConvertFloatReading, FormattedTextReadsBack)
 {
     std::mt19937_64 rng(5);

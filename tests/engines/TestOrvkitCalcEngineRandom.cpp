@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,42 @@ TEST(CalcEngineRandomKeys, TextsReadLateMatchTextsReadAtOnce)
         ASSERT_EQ(late.GetDisplayStr(), eager.GetDisplayStr()) << trace;
         ASSERT_EQ(Tape(late), Tape(eager)) << trace;
         ASSERT_EQ(late.GetMemoryContents(), eager.GetMemoryContents()) << trace;
+    }
+}
+
+TEST(CalcEngineRandomKeys, AnEngineWithoutTapeCalculatesAlike)
+{
+    // The evaluator's engines keep no tape; everything but the tape must be as with one.
+    const std::vector<std::string> pool = KeyPool();
+    std::mt19937 rng(9090u);
+    for (int sequence = 0; sequence < 1500; ++sequence) {
+        TOrvCalcEngine taped;
+        TOrvCalcEngine tapeless;
+        tapeless.SetKeepTape(false);
+        taped.SetRandomSeedSource([] { return uint64_t{5}; });
+        tapeless.SetRandomSeedSource([] { return uint64_t{5}; });
+        const uint32_t settingsSeed = rng();
+        std::mt19937 settingsA(settingsSeed), settingsB(settingsSeed);
+        RandomSettings(taped, settingsA);
+        RandomSettings(tapeless, settingsB);
+        int lines = 0;
+        tapeless.OnHistoryChange = [&lines](IOrvCalcEngine&) { ++lines; };
+        std::string trace;
+        const int length = 1 + static_cast<int>(rng() % 40);
+        for (int k = 0; k < length; ++k) {
+            const std::string key = '[' + pool[rng() % pool.size()] + ']';
+            trace += key;
+            orvtest::Press(taped, key);
+            orvtest::Press(tapeless, key);
+            ASSERT_EQ(tapeless.GetLastError(), taped.GetLastError()) << trace;
+        }
+        ASSERT_EQ(tapeless.GetDisplayStr(), taped.GetDisplayStr()) << trace;
+        const Extended a = tapeless.GetDisplayValue();
+        const Extended b = taped.GetDisplayValue();
+        ASSERT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << trace;
+        ASSERT_EQ(tapeless.GetMemoryContents(), taped.GetMemoryContents()) << trace;
+        ASSERT_EQ(tapeless.GetHistoryLength(), 0) << trace;
+        ASSERT_EQ(lines, 0) << trace;
     }
 }
 
