@@ -1,8 +1,11 @@
 #pragma once
 
+#include <orvkit/core/OrvkitExport.h>
+
 #include <array>
 #include <string_view>
 
+ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A set of ASCII key codes made at compile time. The engines ask several times per key
@@ -29,3 +32,4 @@ private:
 };
 
 } // namespace orv
+ORVKIT_EXPORT_END
