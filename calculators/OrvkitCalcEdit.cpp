@@ -7,10 +7,4 @@ bool TOrvCalcEdit::RunDialog(Extended& value, int32_t left, int32_t top)
     return ExecuteCalcDialog(CalcTitle(), value, left, top, DecimalPlaces(), FlatCalc());
 }
 
-void TOrvCalcEdit::HandDecimals(TOrvCustomCalculator& calculator) const
-{
-    calculator.SetDecimalPlaces(DecimalPlaces());
-    calculator.SetTrimTrailingZeroes(TrimTrailingZeroes());
-}
-
 } // namespace orv

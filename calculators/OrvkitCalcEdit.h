@@ -12,7 +12,8 @@ namespace orv {
 /// A float edit with a button that pops up the standard calculator (the attached
 /// TOrvCalculator or ExecuteCalcDialog). The edit's custom separators are in force while
 /// the calculator shows.
-class TOrvCalcEdit : public TOrvCalcEditT<TOrvFloatEdit, TOrvCalculator> {
+class TOrvCalcEdit : public TOrvCalcEditT<TOrvFloatEdit, TOrvCalculator>,
+                     public TOrvCustomSeparatorsOfT<TOrvCalcEdit> {
     Q_OBJECT
     Q_PROPERTY(orv::TOrvCalculator* CalculatorControl READ CalculatorControl WRITE SetCalculatorControl)
     Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE SetFullAccuracy)
@@ -30,35 +31,9 @@ class TOrvCalcEdit : public TOrvCalcEditT<TOrvFloatEdit, TOrvCalculator> {
 public:
     explicit TOrvCalcEdit(QWidget* parent = nullptr) : TOrvCalcEditT(parent) {}
 
-    bool FullAccuracyEdit() const { return ValueEdit().FullAccuracyEdit(); }
-    void SetFullAccuracyEdit(bool value) { ValueEdit().SetFullAccuracyEdit(value); }
-    bool TrimTrailingZeroes() const { return ValueEdit().TrimTrailingZeroes(); }
-    void SetTrimTrailingZeroes(bool value) { ValueEdit().SetTrimTrailingZeroes(value); }
-    TOrvSeparatorStyle ThousandSeparators() const { return ValueEdit().ThousandSeparators(); }
-    void SetThousandSeparators(TOrvSeparatorStyle value) { ValueEdit().SetThousandSeparators(value); }
-    bool ZeroPad() const { return ValueEdit().ZeroPad(); }
-    void SetZeroPad(bool value) { ValueEdit().SetZeroPad(value); }
-    bool AllowNegInput() const { return ValueEdit().AllowNegInput(); }
-    void SetAllowNegInput(bool value) { ValueEdit().SetAllowNegInput(value); }
-    bool NegAsBrackets() const { return ValueEdit().NegAsBrackets(); }
-    void SetNegAsBrackets(bool value) { ValueEdit().SetNegAsBrackets(value); }
-    bool LakhFormatting() const { return ValueEdit().LakhFormatting(); }
-    void SetLakhFormatting(bool value) { ValueEdit().SetLakhFormatting(value); }
-    bool CustomSeparators() const { return ValueEdit().CustomSeparators(); }
-    void SetCustomSeparators(bool value) { ValueEdit().SetCustomSeparators(value); }
-    QChar CustomThousands() const { return ValueEdit().CustomThousands(); }
-    void SetCustomThousands(QChar value) { ValueEdit().SetCustomThousands(value); }
-    QChar CustomDecimal() const { return ValueEdit().CustomDecimal(); }
-    void SetCustomDecimal(QChar value) { ValueEdit().SetCustomDecimal(value); }
-
 protected:
     bool RunDialog(Extended& value, int32_t left, int32_t top) override;
     QSize CalcWindowSize() const override { return QSize(216, 289); }
-    TOrvSeparatorScope PopupSeparators() const override
-    {
-        return TOrvSeparatorScope(CustomSeparators(), CustomThousands(), CustomDecimal());
-    }
-    void HandDecimals(TOrvCustomCalculator& calculator) const override;
 };
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include <orvkit/calculators/OrvkitCalcEditBase.h>
 
+#include <orvkit/core/OrvkitConvert.h>
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitMathErrors.h>
 #include <orvkit/engines/OrvkitExpressions.h>
@@ -150,6 +151,16 @@ void TOrvCustomCalcEdit::SetAllowExpressions(bool value)
         return;
     }
     SetExpressionReading([](QObject*, const QString& text, Extended& result) {
+        // A number as the edit writes it reads as that number: an expression would take
+        // the brackets of a negative one for grouping. Only other texts are expressions.
+        bool isNumber = false;
+        try {
+            ParseFloatText(text, result, isNumber);
+        } catch (const EConvertError&) {
+            isNumber = false;
+        }
+        if (isNumber)
+            return;
         result = EvaluateExpression(text, amRadians);
         // No amount stands for "not a number": the edit reports it and keeps its value.
         if (!std::isfinite(result))
@@ -167,15 +178,6 @@ void TOrvCustomCalcEdit::SetEnabled(bool value)
 {
     Edit()->setEnabled(value);
     fCalcBtn->setEnabled(value && !ReadOnly());
-}
-
-void TOrvCustomCalcEdit::SetAutoSize(bool value)
-{
-    if (value == AutoSize())
-        return;
-    Edit()->SetAutoSize(value);
-    if (value)
-        resize(width(), Edit()->sizeHint().height());
 }
 
 void TOrvCustomCalcEdit::SetNull(bool value)
@@ -306,13 +308,6 @@ void TOrvCustomCalcEdit::EditKeyDown(uint16_t& key, TShiftState shift)
         key = 0;
         SafePopup(Edit());
     }
-}
-
-void TOrvCustomCalcEdit::EditKeyPress(QChar& key)
-{
-    TOrvEditBtnPanel::EditKeyPress(key);
-    if (!fEditorEnabled && key.unicode() >= 32)
-        key = QChar();
 }
 
 void TOrvCustomCalcEdit::NullChangeRelay()

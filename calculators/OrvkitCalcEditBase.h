@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitExport.h>
 
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
+#include <orvkit/core/OrvkitCurrency.h>
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
 #include <orvkit/framework/OrvkitGlyphs.h>
@@ -42,26 +43,11 @@ class TOrvCustomCalcEdit : public TOrvEditBtnPanel {
     Q_PROPERTY(orv::GlyphEnums::TOrvCalcGlyphType CalcGlyphType READ CalcGlyphType WRITE SetCalcGlyphType)
     Q_PROPERTY(bool FlatCalc READ FlatCalc WRITE SetFlatCalc)
     Q_PROPERTY(bool AllowExpressions READ AllowExpressions WRITE SetAllowExpressions)
-    Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(bool StoreValue READ StoreValue WRITE SetStoreValue)
     Q_PROPERTY(bool Null READ Null WRITE SetNull)
     Q_PROPERTY(int DecimalPlaces READ DecimalPlaces WRITE SetDecimalPlaces)
-    Q_PROPERTY(QString Text READ Text WRITE SetText STORED false)
-    Q_PROPERTY(QString AsString READ Text WRITE SetText STORED false)
-    Q_PROPERTY(QString NullStr READ NullStr WRITE SetNullStr)
-    Q_PROPERTY(bool BlankWhenNull READ BlankWhenNull WRITE SetBlankWhenNull)
-    Q_PROPERTY(bool BlankWhenZero READ BlankWhenZero WRITE SetBlankWhenZero)
-    Q_PROPERTY(bool BlankIsNull READ BlankIsNull WRITE SetBlankIsNull)
-    Q_PROPERTY(bool AllowKbdNull READ AllowKbdNull WRITE SetAllowKbdNull)
-    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
-    Q_PROPERTY(bool AutoSelectClick READ AutoSelectClick WRITE SetAutoSelectClick)
     Q_PROPERTY(bool AutoAdvance READ AutoAdvance WRITE SetAutoAdvance)
-    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
     Q_PROPERTY(bool PopupCancelled READ PopupCancelled STORED false)
 public:
     ~TOrvCustomCalcEdit() override;
@@ -87,7 +73,10 @@ public:
     const QString& CalcTitle() const { return fCalcTitle; }
     void SetCalcTitle(const QString& value) { fCalcTitle = value; }
     /// Whether CalcTitle belongs in a stored layout: only when it is not the default text.
+    /// (Qt 6 takes no function for STORED, so a layout writer asks these two.)
     bool StoreCalcTitle() const;
+    /// Whether AsFloat belongs in a stored layout: only with StoreValue.
+    bool ValueStored() const { return StoreValue(); }
     TOrvCalcGlyphType CalcGlyphType() const { return fCalcGlyphType; }
     void SetCalcGlyphType(TOrvCalcGlyphType value);
     bool FlatCalc() const { return fFlatCalc; }
@@ -95,44 +84,16 @@ public:
     /// Texts read as expressions ("4+5" reads as 9); the inner edit takes every character.
     bool AllowExpressions() const { return fAllowExpressions; }
     void SetAllowExpressions(bool value);
-    /// Off discards printable characters typed into the edit.
-    bool EditorEnabled() const { return fEditorEnabled; }
-    void SetEditorEnabled(bool value) { fEditorEnabled = value; }
     bool ReadOnly() const { return Edit()->ReadOnly(); }
     void SetReadOnly(bool value);
     bool Enabled() const { return Edit()->isEnabled(); }
     void SetEnabled(bool value);
-    bool TabStop() const { return Edit()->TabStop(); }
-    void SetTabStop(bool value) { Edit()->SetTabStop(value); }
-    bool AutoSize() const { return Edit()->AutoSize(); }
-    void SetAutoSize(bool value);
-    bool StoreValue() const { return Edit()->StoreValue(); }
-    void SetStoreValue(bool value) { Edit()->SetStoreValue(value); }
     bool Null() const { return fNull; }
     void SetNull(bool value);
     bool PopupCancelled() const { return fPopupCancelled; }
 
-    QString NullStr() const { return Edit()->NullStr(); }
-    void SetNullStr(const QString& value) { Edit()->SetNullStr(value); }
-    bool BlankWhenNull() const { return Edit()->BlankWhenNull(); }
-    void SetBlankWhenNull(bool value) { Edit()->SetBlankWhenNull(value); }
-    bool BlankWhenZero() const { return Edit()->BlankWhenZero(); }
-    void SetBlankWhenZero(bool value) { Edit()->SetBlankWhenZero(value); }
-    bool BlankIsNull() const { return Edit()->BlankIsNull(); }
-    void SetBlankIsNull(bool value) { Edit()->SetBlankIsNull(value); }
-    bool AllowKbdNull() const { return Edit()->AllowKbdNull(); }
-    void SetAllowKbdNull(bool value) { Edit()->SetAllowKbdNull(value); }
-    bool AutoSelect() const { return Edit()->AutoSelect(); }
-    void SetAutoSelect(bool value) { Edit()->SetAutoSelect(value); }
-    bool AutoSelectClick() const { return Edit()->AutoSelectClick(); }
-    void SetAutoSelectClick(bool value) { Edit()->SetAutoSelectClick(value); }
     bool AutoAdvance() const { return Edit()->AutoAdvance(); }
     void SetAutoAdvance(bool value) { Edit()->SetAutoAdvance(value); }
-    int MaxLength() const { return Edit()->MaxLength(); }
-    void SetMaxLength(int value) { Edit()->SetMaxLength(value); }
-    bool IsClear() const { return Edit()->IsClear(); }
-    void SelectNone() { Edit()->SelectNone(); }
-    bool Focused() const { return Edit()->hasFocus(); }
 
     /// Puts the text in as typing would: a text that does not convert (an expression that
     /// gives no number) stays shown with the value as it was, and leaving reports it.
@@ -176,7 +137,6 @@ protected:
     virtual void SetExpressionReading(const TOrvConvertFloatEvent& reading) = 0;
 
     void EditKeyDown(uint16_t& key, TShiftState shift) override;
-    void EditKeyPress(QChar& key) override;
     void NullChangeRelay() override;
     void ColorSetChangeRelay() override;
 
@@ -196,13 +156,14 @@ private:
     TOrvCalcGlyphType fCalcGlyphType = ecgCalcGlyFX;
     bool fFlatCalc = false;
     bool fAllowExpressions = false;
-    bool fEditorEnabled = true;
     bool fNull = false;
     bool fPopupCancelled = false;
     double fLastValue = 0;
 };
 
-/// The calculator edit over one inner edit type and component type.
+/// The calculator edit over one inner edit type and component type, with the inner edit's
+/// members each edit publishes read and written there. A member is made only for the
+/// classes that publish it, so one list serves the float, scientific and currency edits.
 template <class ValueEditT, class Calc>
 class TOrvCalcEditT : public TOrvCustomCalcEdit {
 public:
@@ -224,10 +185,57 @@ public:
     bool ShowThousandSeparators() const { return ValueEdit().ShowThousandSeparators(); }
     void SetShowThousandSeparators(bool value) { ValueEdit().SetShowThousandSeparators(value); }
 
+    // The float edits.
+    bool FullAccuracyEdit() const { return ValueEdit().FullAccuracyEdit(); }
+    void SetFullAccuracyEdit(bool value) { ValueEdit().SetFullAccuracyEdit(value); }
+    bool TrimTrailingZeroes() const { return ValueEdit().TrimTrailingZeroes(); }
+    void SetTrimTrailingZeroes(bool value) { ValueEdit().SetTrimTrailingZeroes(value); }
+    bool ZeroPad() const { return ValueEdit().ZeroPad(); }
+    void SetZeroPad(bool value) { ValueEdit().SetZeroPad(value); }
+    bool AllowNegInput() const { return ValueEdit().AllowNegInput(); }
+    void SetAllowNegInput(bool value) { ValueEdit().SetAllowNegInput(value); }
+    bool NegAsBrackets() const { return ValueEdit().NegAsBrackets(); }
+    void SetNegAsBrackets(bool value) { ValueEdit().SetNegAsBrackets(value); }
+    bool LakhFormatting() const { return ValueEdit().LakhFormatting(); }
+    void SetLakhFormatting(bool value) { ValueEdit().SetLakhFormatting(value); }
+    // The scientific edit.
+    bool SciRange() const { return ValueEdit().SciRange(); }
+    void SetSciRange(bool value) { ValueEdit().SetSciRange(value); }
+    Extended SciMin() const { return ValueEdit().SciMin(); }
+    void SetSciMin(Extended value) { ValueEdit().SetSciMin(value); }
+    Extended SciMax() const { return ValueEdit().SciMax(); }
+    void SetSciMax(Extended value) { ValueEdit().SetSciMax(value); }
+    // The float and currency edits; their custom separators come with TOrvCustomSeparatorsOfT.
+    TOrvSeparatorStyle ThousandSeparators() const { return ValueEdit().ThousandSeparators(); }
+    void SetThousandSeparators(TOrvSeparatorStyle value) { ValueEdit().SetThousandSeparators(value); }
+    // The currency edit.
+    TCurrency AsCurrency() { return ValueEdit().AsCurrency(); }
+    void SetAsCurrency(TCurrency value) { ValueEdit().SetAsCurrency(value); }
+    qint64 PeekCurrencyRaw() { return ValueEdit().PeekCurrencyRaw(); }
+    void WriteCurrencyRaw(qint64 value) { ValueEdit().WriteCurrencyRaw(value); }
+
 protected:
     explicit TOrvCalcEditT(QWidget* parent) : TOrvCustomCalcEdit(parent, std::make_unique<ValueEditT>()) {}
 
     void SetExpressionReading(const TOrvConvertFloatEvent& reading) override { ValueEdit().OnConvert = reading; }
+    /// The inner edit's own separators while the calculator shows; the scientific edit has
+    /// none and keeps the locale's.
+    TOrvSeparatorScope PopupSeparators() const override
+    {
+        const ValueEditT& edit = ValueEdit();
+        if constexpr (requires { edit.CustomSeparators(); })
+            return TOrvSeparatorScope(edit.CustomSeparators(), edit.CustomThousands(), edit.CustomDecimal());
+        else
+            return TOrvSeparatorScope(false, QChar(), QChar());
+    }
+    /// The decimal places (and, for an edit that trims them, the trailing-zero setting) a
+    /// component gets unless it keeps its own.
+    void HandDecimals(TOrvCustomCalculator& calculator) const override
+    {
+        calculator.SetDecimalPlaces(DecimalPlaces());
+        if constexpr (requires(const ValueEditT& e) { e.TrimTrailingZeroes(); })
+            calculator.SetTrimTrailingZeroes(TrimTrailingZeroes());
+    }
 };
 
 } // namespace orv

@@ -18,7 +18,7 @@
 namespace orv {
 
 TOrvCalcFormBase::TOrvCalcFormBase(QWidget* parent, TOrvCalcKind kind)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : TOrvComponentT(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fKind(kind), fPanelColor(clBackground)
 {

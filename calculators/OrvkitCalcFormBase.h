@@ -4,6 +4,8 @@
 
 #include <orvkit/calculators/OrvkitCalcKeys.h>
 
+#include <orvkit/framework/OrvkitComponent.h>
+
 #include <QDialog>
 #include <QHash>
 #include <QString>
@@ -35,7 +37,7 @@ struct TOrvCalcButtonSpec {
 /// and all its children, Exit and Cancel with `Cancelled`, the flat look and the button
 /// font. Every button and key runs `Perform`, which a window implements on its engine; a
 /// key runs the operation even when its button is hidden or disabled.
-class TOrvCalcFormBase : public QDialog {
+class TOrvCalcFormBase : public TOrvComponentT<QDialog> {
     Q_OBJECT
 public:
     ~TOrvCalcFormBase() override;

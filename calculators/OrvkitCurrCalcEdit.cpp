@@ -7,9 +7,4 @@ bool TOrvCurrencyCalcEdit::RunDialog(Extended& value, int32_t left, int32_t top)
     return ExecuteCalcDialog(CalcTitle(), value, left, top, DecimalPlaces(), FlatCalc());
 }
 
-void TOrvCurrencyCalcEdit::HandDecimals(TOrvCustomCalculator& calculator) const
-{
-    calculator.SetDecimalPlaces(DecimalPlaces());
-}
-
 } // namespace orv

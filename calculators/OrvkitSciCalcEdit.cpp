@@ -7,10 +7,4 @@ bool TOrvSciCalcEdit::RunDialog(Extended& value, int32_t left, int32_t top)
     return ExecuteSciCalcDialog(CalcTitle(), value, left, top, DecimalPlaces(), FlatCalc());
 }
 
-void TOrvSciCalcEdit::HandDecimals(TOrvCustomCalculator& calculator) const
-{
-    calculator.SetDecimalPlaces(DecimalPlaces());
-    calculator.SetTrimTrailingZeroes(TrimTrailingZeroes());
-}
-
 } // namespace orv

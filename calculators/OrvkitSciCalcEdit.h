@@ -24,22 +24,9 @@ class TOrvSciCalcEdit : public TOrvCalcEditT<TOrvSciFloatEdit, TOrvSciCalculator
 public:
     explicit TOrvSciCalcEdit(QWidget* parent = nullptr) : TOrvCalcEditT(parent) {}
 
-    bool SciRange() const { return ValueEdit().SciRange(); }
-    void SetSciRange(bool value) { ValueEdit().SetSciRange(value); }
-    Extended SciMin() const { return ValueEdit().SciMin(); }
-    void SetSciMin(Extended value) { ValueEdit().SetSciMin(value); }
-    Extended SciMax() const { return ValueEdit().SciMax(); }
-    void SetSciMax(Extended value) { ValueEdit().SetSciMax(value); }
-    bool FullAccuracyEdit() const { return ValueEdit().FullAccuracyEdit(); }
-    void SetFullAccuracyEdit(bool value) { ValueEdit().SetFullAccuracyEdit(value); }
-    bool TrimTrailingZeroes() const { return ValueEdit().TrimTrailingZeroes(); }
-    void SetTrimTrailingZeroes(bool value) { ValueEdit().SetTrimTrailingZeroes(value); }
-
 protected:
     bool RunDialog(Extended& value, int32_t left, int32_t top) override;
     QSize CalcWindowSize() const override { return QSize(246, 293); }
-    TOrvSeparatorScope PopupSeparators() const override { return TOrvSeparatorScope(false, QChar(), QChar()); }
-    void HandDecimals(TOrvCustomCalculator& calculator) const override;
 };
 
 } // namespace orv

@@ -15,7 +15,7 @@
 
 namespace orv {
 
-TOrvCalendarForm::TOrvCalendarForm(QWidget* parent) : QDialog(parent)
+TOrvCalendarForm::TOrvCalendarForm(QWidget* parent) : TOrvComponentT(parent)
 {
     setObjectName(QStringLiteral("OrvCalendarForm"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint |

@@ -4,6 +4,8 @@
 
 #include <orvkit/core/OrvkitGlobals.h>
 
+#include <orvkit/framework/OrvkitComponent.h>
+
 #include <QDialog>
 
 class QAction;
@@ -22,7 +24,7 @@ class TOrvYearSpinEdit;
 /// quick jumps, a year spin edit, the month calendar, a label spelling out the chosen date
 /// and its holiday, and OK and Cancel. The combo box and the spin edit follow the calendar
 /// and the calendar follows them; a double click on a day is OK while DblClickSelect is set.
-class TOrvCalendarForm : public QDialog {
+class TOrvCalendarForm : public TOrvComponentT<QDialog> {
     Q_OBJECT
 public:
     explicit TOrvCalendarForm(QWidget* parent = nullptr);

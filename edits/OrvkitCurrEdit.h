@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitExport.h>
 
 #include <orvkit/core/OrvkitCurrency.h>
+#include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitMath.h>
 #include <orvkit/edits/OrvkitCurrEditRules.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
@@ -260,22 +261,41 @@ protected:
     }
     void StoreTypedText(const QString& number, bool keepShown) override
     {
-        const TMoney typed = Money::FromCount(DecimalTextToCount(number, Money::kDecimals));
+        const TMoney typed = ReadTyped(number);
         const uint8_t decimals = DecimalPlaces();
-        if (keepShown && Money::Text(typed, decimals) == Money::Text(fTyped, decimals))
+        if (keepShown && ReadableText(typed, decimals) == ReadableText(fTyped, decimals))
             return;
         fTyped = typed;
         SetValueField(Money::ToFloat(typed));
     }
     void StoreTypedBound(bool upper, Extended value) override { (upper ? fUpper : fLower) = Money::FromFloat(value); }
     TOrvBoundsValidationtype CheckTypedBounds() const override { return BoundsCheck(fTyped, fLower, fUpper); }
-    QString TypedText(uint8_t decimals) const override { return Money::Text(fTyped, decimals); }
+    QString TypedText(uint8_t decimals) const override { return ReadableText(fTyped, decimals); }
     QString TypedBoundText(bool upper, uint8_t decimals) const override
     {
         return Money::Text(upper ? fUpper : fLower, decimals);
     }
 
 private:
+    static TMoney ReadTyped(const QString& number)
+    {
+        return Money::FromCount(DecimalTextToCount(number, Money::kDecimals));
+    }
+    /// The amount with `decimals` of its decimals, or with all of them where the rounded
+    /// text would pass the end of the type's range and could not be read back.
+    static QString ReadableText(TMoney n, uint8_t decimals)
+    {
+        const QString rounded = Money::Text(n, decimals);
+        if (decimals >= Money::kDecimals)
+            return rounded;
+        try {
+            ReadTyped(CurrencyNumberText(rounded));
+            return rounded;
+        } catch (const EConvertError&) {
+            return Money::Text(n, Money::kDecimals);
+        }
+    }
+
     TMoney fTyped{};
     TMoney fLower{};
     TMoney fUpper{};
@@ -329,6 +349,26 @@ public:
     void WriteCurrencyRaw(qint64 value) { SetTyped(TCurrency::FromRaw(value)); }
     qint64 PeekScaledRaw() { return PeekScaledTyped().Raw; }
     void WriteScaledRaw(qint64 value) { Guarded([&] { SetScaledTyped(TCurrency::FromRaw(value)); }); }
+};
+
+/// The symbol and formats of the currency edit a control owns (Owner::ValueEdit()), read
+/// and written there: one list for the controls built around a currency edit.
+template <class Owner>
+class TOrvCurrencyFormatsOfT {
+public:
+    TOrvCurrencyFormatType FormatType() const { return CurrencyEdit().FormatType(); }
+    void SetFormatType(TOrvCurrencyFormatType value) { CurrencyEdit().SetFormatType(value); }
+    QString CurrencyStr() const { return CurrencyEdit().CurrencyStr(); }
+    void SetCurrencyStr(const QString& value) { CurrencyEdit().SetCurrencyStr(value); }
+    /// Whether the symbol and formats belong in a stored layout: only with ecfCustom.
+    bool StoreCurrencyFormats() const { return FormatType() == ecfCustom; }
+    TCurrencyFormatType CurrencyFormat() const { return CurrencyEdit().CurrencyFormat(); }
+    void SetCurrencyFormat(TCurrencyFormatType value) { CurrencyEdit().SetCurrencyFormat(value); }
+    TNegativeFormatType NegativeFormat() const { return CurrencyEdit().NegativeFormat(); }
+    void SetNegativeFormat(TNegativeFormatType value) { CurrencyEdit().SetNegativeFormat(value); }
+
+private:
+    auto& CurrencyEdit() const { return static_cast<const Owner*>(this)->ValueEdit(); }
 };
 
 } // namespace orv

@@ -236,5 +236,21 @@ protected:
     bool IsValidChar(QChar key) override;
 };
 
+/// The custom separators of the value edit a control owns (Owner::ValueEdit()), read and
+/// written there: one list for the controls built around a numeric or currency edit.
+template <class Owner>
+class TOrvCustomSeparatorsOfT {
+public:
+    bool CustomSeparators() const { return SeparatorsEdit().CustomSeparators(); }
+    void SetCustomSeparators(bool value) { SeparatorsEdit().SetCustomSeparators(value); }
+    QChar CustomThousands() const { return SeparatorsEdit().CustomThousands(); }
+    void SetCustomThousands(QChar value) { SeparatorsEdit().SetCustomThousands(value); }
+    QChar CustomDecimal() const { return SeparatorsEdit().CustomDecimal(); }
+    void SetCustomDecimal(QChar value) { SeparatorsEdit().SetCustomDecimal(value); }
+
+private:
+    auto& SeparatorsEdit() const { return static_cast<const Owner*>(this)->ValueEdit(); }
+};
+
 } // namespace orv
 ORVKIT_EXPORT_END

@@ -204,6 +204,14 @@ void FlushName(QStringView name, TCodes& codes, QString& unknownName)
     codes.append(code);
 }
 
+/// Whether the character at `i` stands between two digits. A blank decimal separator
+/// (a custom one may be a space) marks the decimals only there; elsewhere it parts names
+/// as any blank does.
+bool BetweenDigits(QStringView text, qsizetype i)
+{
+    return i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+}
+
 void Tokenise(const QString& text, TCodes& codes, QString& unknownName)
 {
     const QStringView trimmed = TrimmedText(text);
@@ -215,9 +223,9 @@ void Tokenise(const QString& text, TCodes& codes, QString& unknownName)
     QVarLengthArray<QChar, 32> name;
     const auto nameView = [&name] { return QStringView(name.constData(), name.size()); };
     const auto nameIsE = [&name] { return name.size() == 1 && name[0] == u'e'; };
-    for (const QChar raw : trimmed) {
-        const QChar ch = LowerChar(raw);
-        if (ch <= u' ') {
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar ch = LowerChar(trimmed[i]);
+        if (ch <= u' ' && !(ch == decimalSeparator && name.isEmpty() && BetweenDigits(trimmed, i))) {
             if (!name.isEmpty())
                 FlushName(nameView(), codes, unknownName);
             name.clear();

@@ -30,6 +30,13 @@ void WriteFromQt(const QObject& object, const char* property, Setter&& setter) n
     }
 }
 
+/// Whether a write through Qt's property system (`call` and `args` as the meta-object
+/// system passes them, `index` counted over all of the object's properties) puts a value
+/// into an enumeration property that is none of its values, or into a set property a bit
+/// that none of its flags has. Such a write is refused here, for every property of every
+/// class at once: a warning names it and the write reports failure.
+bool RefuseEnumWrite(const QObject& object, QMetaObject::Call call, int index, void** args);
+
 inline namespace ComponentEnums {
 Q_NAMESPACE
 
@@ -95,6 +102,15 @@ public:
             return;
         QObject::disconnect(*it);
         fFreeNotifications.erase(it);
+    }
+
+    /// The meta-object system's entry, met before any class of the suite handles the call;
+    /// it stops the writes RefuseEnumWrite refuses.
+    int qt_metacall(QMetaObject::Call call, int index, void** args) override
+    {
+        if (RefuseEnumWrite(*this, call, index, args))
+            return -1;
+        return Base::qt_metacall(call, index, args);
     }
 
 protected:

@@ -27,7 +27,9 @@ struct TOrvCurrencySpinTraits {
 /// The spin edit for money amounts: a currency edit (host currency) with the up and down
 /// buttons, 0 within [0, 100] at start, steps of 1 and 10. The Qt properties give the
 /// amounts as floats; the C++ ones are exact.
-class TOrvCurrencySpinEdit : public TOrvSpinValueT<TOrvCurrencySpinTraits> {
+class TOrvCurrencySpinEdit : public TOrvSpinValueT<TOrvCurrencySpinTraits>,
+                             public TOrvCustomSeparatorsOfT<TOrvCurrencySpinEdit>,
+                             public TOrvCurrencyFormatsOfT<TOrvCurrencySpinEdit> {
     Q_OBJECT
     Q_PROPERTY(double Value READ PeekAmount WRITE WriteAmount NOTIFY valueChanged USER true)
     Q_PROPERTY(double Min READ MinAmount WRITE WriteMin)
@@ -62,23 +64,6 @@ public:
     void SetStep(TCurrency value) { TOrvSpinValueT::SetStep(value.Raw); }
     TCurrency PageStep() const { return TCurrency::FromRaw(TOrvSpinValueT::PageStep()); }
     void SetPageStep(TCurrency value) { TOrvSpinValueT::SetPageStep(value.Raw); }
-
-    TOrvCurrencyFormatType FormatType() const { return ValueEdit().FormatType(); }
-    void SetFormatType(TOrvCurrencyFormatType value) { ValueEdit().SetFormatType(value); }
-    QString CurrencyStr() const { return ValueEdit().CurrencyStr(); }
-    void SetCurrencyStr(const QString& value) { ValueEdit().SetCurrencyStr(value); }
-    /// Whether the symbol and formats belong in a stored layout: only with ecfCustom.
-    bool StoreCurrencyFormats() const { return FormatType() == ecfCustom; }
-    TCurrencyFormatType CurrencyFormat() const { return ValueEdit().CurrencyFormat(); }
-    void SetCurrencyFormat(TCurrencyFormatType value) { ValueEdit().SetCurrencyFormat(value); }
-    TNegativeFormatType NegativeFormat() const { return ValueEdit().NegativeFormat(); }
-    void SetNegativeFormat(TNegativeFormatType value) { ValueEdit().SetNegativeFormat(value); }
-    bool CustomSeparators() const { return ValueEdit().CustomSeparators(); }
-    void SetCustomSeparators(bool value) { ValueEdit().SetCustomSeparators(value); }
-    QChar CustomThousands() const { return ValueEdit().CustomThousands(); }
-    void SetCustomThousands(QChar value) { ValueEdit().SetCustomThousands(value); }
-    QChar CustomDecimal() const { return ValueEdit().CustomDecimal(); }
-    void SetCustomDecimal(QChar value) { ValueEdit().SetCustomDecimal(value); }
 
     // The Qt properties: an amount that is no currency is reported and changes nothing.
     double PeekAmount();

@@ -278,6 +278,40 @@ TEST_F(CalcEditTest, ExpressionsReadAsTheirValue)
     }
 }
 
+// With expressions on, what the edit shows for a value reads back as that value, left
+// untouched or typed in again: a blank custom decimal separator ("1 5000" for 1.5) and a
+// negative in brackets ("(12,345 2500)") are numbers, not an expression.
+TEST_F(CalcEditTest, ExpressionsReadTheEditsOwnTextsBackAsThemselves)
+{
+    edit->SetAllowExpressions(true);
+    edit->SetCustomSeparators(true);
+    edit->SetCustomThousands(u',');
+    edit->SetCustomDecimal(u' ');
+    edit->SetThousandSeparators(essAuto);
+    edit->SetNegAsBrackets(true);
+    const auto leave = [this] {
+        edit->Edit()->setFocus();
+        QApplication::processEvents();
+        sci->Edit()->setFocus();
+        QApplication::processEvents();
+    };
+    for (const Extended value : {1.5L, -12345.25L, 0.0625L, -3.0L}) {
+        edit->SetAsFloat(value);
+        const QString shown = edit->Text();
+        SCOPED_TRACE(shown.toStdString());
+        leave();
+        EXPECT_EQ(edit->Text(), shown);
+        EXPECT_EQ(edit->AsFloat(), value);
+        edit->SetText(shown);
+        leave();
+        EXPECT_EQ(edit->Text(), shown);
+        EXPECT_EQ(edit->AsFloat(), value);
+    }
+    // Texts that are no number stay expressions.
+    edit->SetText(QStringLiteral("(2+3)*2"));
+    EXPECT_EQ(edit->AsFloat(), 10.0L);
+}
+
 TEST_F(CalcEditTest, ACurrencyResultThatDoesNotFitKeepsTheAmount)
 {
     money->SetAsFloat(12.5L);
@@ -301,6 +335,66 @@ TEST_F(CalcEditTest, TheScientificDialogOpensBelowItsEdit)
     EXPECT_EQ(sci->AsFloat(), 8.0L);
     EXPECT_EQ(shownAt, CalcPopupPosition(sci->mapToGlobal(QPoint(0, sci->height())), sci->height(), QSize(246, 293),
                                          sci->screen()->geometry()));
+}
+
+// What each calculator edit publishes to Qt: its own members, those of the panel and the
+// inner edit's it forwards, read and written through the meta-object system.
+TEST(CalcEditPublished, EveryMemberOfTheThreeEditsIsAQtProperty)
+{
+    const auto names = [](const char* list) { return QString::fromLatin1(list).split(u' '); };
+    const QStringList shared = names(
+        "CalculatorControl CalcCenter CalcTitle CalcGlyphType FlatCalc AllowExpressions EditorEnabled ReadOnly "
+        "TabStop Alignment AutoSize Height StoreValue Null PopupCancelled DecimalPlaces AsFloat Text AsString "
+        "FullAccuracy ShowThousandSeparators");
+    const QStringList edit = names(
+        "FullAccuracyEdit TrimTrailingZeroes ThousandSeparators ZeroPad AllowNegInput NegAsBrackets LakhFormatting "
+        "CustomSeparators CustomThousands CustomDecimal AutoSelect AutoSelectClick AllowKbdNull AutoAdvance "
+        "MaxLength BlankWhenZero BlankWhenNull BlankIsNull NullStr");
+    const QStringList sci = names("SciRange SciMin SciMax FullAccuracyEdit TrimTrailingZeroes");
+    const QStringList money = names("AsCurrency CurrencyFormat NegativeFormat FormatType CurrencyStr ThousandSeparators "
+                                    "CustomSeparators CustomThousands CustomDecimal");
+    TOrvCalcEdit calc;
+    TOrvSciCalcEdit sciEdit;
+    TOrvCurrencyCalcEdit moneyEdit;
+    const std::pair<QObject*, QStringList> rows[] = {
+        {&calc, shared + edit}, {&sciEdit, shared + sci}, {&moneyEdit, shared + money}};
+    for (const auto& [object, published] : rows) {
+        const QMetaObject* meta = object->metaObject();
+        for (const QString& name : published) {
+            const QMetaProperty property = meta->property(meta->indexOfProperty(name.toLatin1().constData()));
+            EXPECT_TRUE(property.isValid() && property.isReadable()) << meta->className() << "::" << name.toStdString();
+        }
+        // The currency edit has no trailing zeroes to trim.
+        EXPECT_EQ(meta->indexOfProperty("TrimTrailingZeroes") < 0, object == &moneyEdit);
+    }
+    // Written through Qt, a forwarded member reaches the inner edit.
+    EXPECT_TRUE(calc.setProperty("ZeroPad", true));
+    EXPECT_TRUE(calc.ValueEdit().ZeroPad());
+    EXPECT_TRUE(sciEdit.setProperty("SciRange", true));
+    EXPECT_TRUE(sciEdit.ValueEdit().SciRange());
+    EXPECT_TRUE(moneyEdit.setProperty("FormatType", QStringLiteral("ecfCustom")));
+    EXPECT_TRUE(moneyEdit.setProperty("CurrencyFormat", QStringLiteral("cftValSpaceSym")));
+    EXPECT_EQ(moneyEdit.ValueEdit().CurrencyFormat(), cftValSpaceSym);
+}
+
+// AsFloat goes into a stored layout only with StoreValue, CalcTitle only when it is not
+// the default text; StoreValue itself is the inner edit's.
+TEST(CalcEditPublished, StoreValueDecidesWhetherAsFloatIsStored)
+{
+    TOrvCalcEdit calc;
+    TOrvSciCalcEdit sciEdit;
+    TOrvCurrencyCalcEdit moneyEdit;
+    for (TOrvCustomCalcEdit* e : {static_cast<TOrvCustomCalcEdit*>(&calc), static_cast<TOrvCustomCalcEdit*>(&sciEdit),
+                                  static_cast<TOrvCustomCalcEdit*>(&moneyEdit)}) {
+        const char* name = e->metaObject()->className();
+        EXPECT_TRUE(e->ValueStored()) << name;
+        EXPECT_TRUE(e->setProperty("StoreValue", false)) << name;
+        EXPECT_FALSE(e->ValueStored()) << name;
+        EXPECT_FALSE(e->Edit()->ValueStored()) << name;
+        EXPECT_FALSE(e->StoreCalcTitle()) << name;
+        e->SetCalcTitle(QStringLiteral("Sums"));
+        EXPECT_TRUE(e->StoreCalcTitle()) << name;
+    }
 }
 
 TEST(CalcEditEnumProperties, ReadAndWriteByKeyName)

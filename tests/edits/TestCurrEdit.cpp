@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <cmath>
+#include <cstdlib>
 
 namespace orv {
 namespace {
@@ -190,6 +191,37 @@ TYPED_TEST(CurrEditTest, AnAmountThatDoesNotFitChangesNeitherValue)
     EXPECT_EQ(e.property("AsFloat").toDouble(), 7.25);
     EXPECT_THROW(e.SetBoundUpper(1.0E30L), EConvertError);
     EXPECT_EQ(e.BoundUpper(), 0.0L);
+}
+
+// Rounded to fewer decimals, the ends of the range would pass the type's end ("922337203685478"
+// for 922337203685477.5807): such an amount shows in full, and every text shown reads back
+// to itself with no error.
+TYPED_TEST(CurrEditTest, TheEndsOfTheRangeShowTextsThatReadBack)
+{
+    using A = Amounts<TypeParam>;
+    TypeParam& e = *this->edit;
+    e.SetFormatType(ecfCustom);
+    e.SetCurrencyStr(QStringLiteral("EUR"));
+    e.SetCurrencyFormat(cftSymVal);
+    e.SetNegativeFormat(nftFront);
+    for (const QString& amount : {A::List()[3], A::List()[4]}) {
+        for (int decimals = 0; decimals < A::kDigits; ++decimals) {
+            SCOPED_TRACE(amount.toStdString() + " with " + std::to_string(decimals) + " decimals");
+            e.SetDecimalPlaces(A::kDigits);
+            this->Type(ExpectedText(amount, QStringLiteral("EUR"), cftSymVal, nftFront));
+            ASSERT_EQ(this->LeaveCatchingBox(), QString());
+            e.SetDecimalPlaces(decimals);
+            const QString shown = e.text();
+            this->Focus(&e);
+            EXPECT_EQ(this->LeaveCatchingBox(), QString());
+            EXPECT_EQ(e.text(), shown);
+            // The amount is the one the text shows: the full one or a rounding inside the range.
+            EXPECT_EQ(A::Typed(e), ExactCount(QString(shown).remove(QStringLiteral("EUR")), A::kDigits));
+            const int64_t exact = ExactCount(amount, A::kDigits);
+            // Both of one sign, so the difference fits.
+            EXPECT_LE(std::llabs(A::Typed(e) - exact), int64_t(std::pow(10, A::kDigits - decimals)));
+        }
+    }
 }
 
 TYPED_TEST(CurrEditTest, TooManyDecimalPlacesShowTheMessageAndKeepTheCount)

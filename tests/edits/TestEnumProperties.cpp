@@ -1,4 +1,12 @@
+#include "monkey/MonkeyControls.h"
 #include "support/EnumProperties.h"
+
+#include <orvkit/calculators/OrvkitCalculator.h>
+#include <orvkit/calculators/OrvkitProgCalculator.h>
+#include <orvkit/calculators/OrvkitSciCalculator.h>
+#include <orvkit/calendar/OrvkitCalendar.h>
+#include <orvkit/framework/OrvkitStoreCtrl.h>
+#include <orvkit/framework/OrvkitUICtrl.h>
 
 #include <orvkit/edits/OrvkitComplexEdit.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
@@ -69,6 +77,30 @@ TEST(EditEnumProperties, ReadAndWriteByKeyName)
     TOrvMathLabel math;
     ExpectEnumPropertiesByKey(math, {{"LabelStyle", "elsSunken"}});
     EXPECT_EQ(math.LabelStyle(), elsSunken);
+}
+
+// setProperty("X", 999) or a negative number on an enumeration property, as Designer, a
+// style sheet or a data mapper could write it, reaches no setter: one guard on the way
+// refuses it for every class of the suite, the visual controls and the components alike.
+TEST(EnumPropertyWrites, ValuesOutsideTheEnumerationAreRefusedByEveryClass)
+{
+    QWidget form;
+    std::vector<std::pair<std::string, QObject*>> objects;
+    for (const monkey::TControlClass& control : monkey::ControlClasses())
+        objects.emplace_back(control.name, control.make(&form));
+    objects.emplace_back("TOrvCalculator", new TOrvCalculator(&form));
+    objects.emplace_back("TOrvSciCalculator", new TOrvSciCalculator(&form));
+    objects.emplace_back("TOrvProgCalculator", new TOrvProgCalculator(&form));
+    objects.emplace_back("TOrvCalendar", new TOrvCalendar(&form));
+    objects.emplace_back("TOrvStoreCtrl", new TOrvStoreCtrl(&form));
+    objects.emplace_back("TOrvUICtrl", new TOrvUICtrl(&form));
+    int met = 0;
+    for (const auto& [name, object] : objects) {
+        SCOPED_TRACE(name);
+        met += orvtest::ExpectOutOfRangeEnumWritesRefused(*object);
+    }
+    // Not a vacuous pass: the suite's classes publish well over a hundred of them.
+    EXPECT_GT(met, 100);
 }
 
 } // namespace

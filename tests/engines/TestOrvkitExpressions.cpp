@@ -574,6 +574,35 @@ TEST(TokensDecimalSeparator, FollowsTheLocale)
     EXPECT_EQ(EvaluateSimpleExpression(QStringLiteral("1.234,5+1")), 1235.5L);
 }
 
+// A custom decimal separator may be a blank: between digits it marks the decimals (the
+// edits show 1.5 as "1 5000"), elsewhere it parts names and operators as a blank does.
+TEST(TokensDecimalSeparator, ABlankOneMarksDecimalsBetweenDigitsOnly)
+{
+    TOrvScopedValue settings(FormatSettings, FormatSettings);
+    FormatSettings.DecimalSeparator = u' ';
+    FormatSettings.ThousandSeparator = u',';
+    struct Case {
+        const char* text;
+        const char16_t* codes;
+        Extended value;
+    };
+    const Case cases[] = {
+        {"1 5000", u"1 5000", 1.5L},
+        {"-12,345 25", u"-12345 25", -12345.25L},
+        {"2 * 3", u"2*3", 6},
+        {"sin 0 + 1 5", u"S0+1 5", 1.5L},
+        {" 7 ", u"7", 7},
+    };
+    for (const Case& c : cases) {
+        QString codes;
+        QString unknown;
+        TokeniseExpression(QString::fromLatin1(c.text), codes, unknown);
+        EXPECT_EQ(codes, QString::fromUtf16(c.codes)) << c.text;
+        EXPECT_TRUE(unknown.isEmpty()) << c.text;
+        EXPECT_EQ(EvaluateExpression(QString::fromLatin1(c.text), amRadians), c.value) << c.text;
+    }
+}
+
 // --- the name table --------------------------------------------------------------------------
 
 struct NameCase {
