@@ -462,11 +462,16 @@ void TOrvCalPanel::PaintFrame(QPainter& canvas) const
 TOrvTextColors TOrvCalPanel::CellColors(TOrvCalColor background, TOrvCalColor font) const
 {
     const auto isDefault = [this](TOrvCalColor role) { return fColors[role] == DefaultColors()[role]; };
-    // The day and selection backgrounds are the palette's own; the others assume a light window.
-    const bool fixedBackground = background != eccDay && background != eccSelected;
+    // These backgrounds assume a light window; they move only when the palette is a dark one
+    // and its (system) text colour is what breaks the pair. On a light window the text moves.
+    const bool fixedBackground = background == eccWeekNo || background == eccWeekEnd ||
+                                 background == eccSpecial || background == eccDateList;
+    // Below mid grey's luminance (0x76 is about 0.18) a window counts as dark.
+    const bool darkWindow = RelativeLuminance(PaintColor(eccDay)) < 0.18;
     const bool greyed = font == eccUnavailableFont || font == eccOtherMonth;
     return ReadablePair({PaintColor(background), PaintColor(font)}, TextContrastFor(!greyed),
-                        fixedBackground && isDefault(background), isDefault(font));
+                        fixedBackground && darkWindow && isDefault(background) && IsSystemColor(fColors[font]),
+                        isDefault(font));
 }
 
 void TOrvCalPanel::PaintCell(QPainter& canvas, const QRect& cell, TOrvCalColor background, TOrvCalColor font,
