@@ -49,9 +49,11 @@ bool InCalendarRange(TDateTime value)
     return value >= double(MinDateDay) && value < double(MaxDateDay) + 1.0;
 }
 
-TOrvCalGeometry TOrvCalGeometry::Fit(int width, int height, int rows, bool weekNos)
+TOrvCalGeometry TOrvCalGeometry::Fit(int width, int height, int rows, bool weekNos, bool rightToLeft)
 {
     TOrvCalGeometry g;
+    g.Width = std::max(0, width);
+    g.RightToLeft = rightToLeft;
     g.WeekNoCol = weekNos ? 1 : 0;
     g.Rows = rows;
     const int cols = g.Columns();
@@ -65,19 +67,22 @@ TOrvCalGeometry TOrvCalGeometry::Fit(int width, int height, int rows, bool weekN
 
 QRect TOrvCalGeometry::CellRect(int column, int row) const
 {
-    return QRect(HorzMargin + column * CellWidth, VertMargin + row * CellHeight, CellWidth, CellHeight);
+    const int left = HorzMargin + column * CellWidth;
+    return QRect(RightToLeft ? Width - left - CellWidth : left, VertMargin + row * CellHeight, CellWidth, CellHeight);
 }
 
 QRect TOrvCalGeometry::GridRect() const
 {
-    return QRect(HorzMargin, VertMargin, Columns() * CellWidth, (Rows + 1) * CellHeight);
+    const int width = Columns() * CellWidth;
+    return QRect(RightToLeft ? Width - HorzMargin - width : HorzMargin, VertMargin, width, (Rows + 1) * CellHeight);
 }
 
 TOrvCalHit TOrvCalGeometry::HitTest(QPoint point) const
 {
     if (CellWidth <= 0 || CellHeight <= 0 || !GridRect().contains(point))
         return {};
-    const int column = (point.x() - HorzMargin) / CellWidth;
+    const int x = RightToLeft ? Width - 1 - point.x() : point.x();
+    const int column = (x - HorzMargin) / CellWidth;
     const int row = (point.y() - VertMargin) / CellHeight;
     if (column < WeekNoCol)
         return {echWeekNo, row};

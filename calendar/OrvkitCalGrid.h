@@ -124,9 +124,12 @@ struct TOrvCalGeometry {
     /// 1 when the week-number column is shown, else 0.
     int WeekNoCol = 1;
     int Rows = 6;
+    /// The client width; with right-to-left reading the columns run from the right.
+    int Width = 0;
+    bool RightToLeft = false;
 
     /// The cells for a client area of `width` x `height`.
-    static TOrvCalGeometry Fit(int width, int height, int rows, bool weekNos);
+    static TOrvCalGeometry Fit(int width, int height, int rows, bool weekNos, bool rightToLeft = false);
     int Columns() const { return 7 + WeekNoCol; }
     /// Column 0 is the week-number column when shown; row 0 is the heading.
     QRect CellRect(int column, int row) const;

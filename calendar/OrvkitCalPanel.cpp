@@ -3,6 +3,7 @@
 #include <orvkit/calendar/OrvkitCalAccessible.h>
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
+#include <orvkit/framework/OrvkitContrast.h>
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -52,7 +53,7 @@ TOrvCalPanel::TOrvCalPanel(QWidget* parent) : TOrvCustomPanel(parent), fColors(D
 
 TOrvCalGeometry TOrvCalPanel::Geometry() const
 {
-    return TOrvCalGeometry::Fit(width(), height(), fGrid.Rows(), !fHideWeekNos);
+    return TOrvCalGeometry::Fit(width(), height(), fGrid.Rows(), !fHideWeekNos, layoutDirection() == Qt::RightToLeft);
 }
 
 void TOrvCalPanel::SetDate(TDateTime value)
@@ -375,12 +376,14 @@ void TOrvCalPanel::KeyDown(uint16_t& key, TShiftState shift)
     TOrvCustomPanel::KeyDown(key, shift);
     if (key == 0 || (shift & (ssShift | ssAlt | ssCtrl)))
         return;
+    // The arrows follow the columns, which run from the right in right-to-left reading.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
     switch (key) {
     case VK_LEFT:
-        PrevDay();
+        mirrored ? NextDay() : PrevDay();
         break;
     case VK_RIGHT:
-        NextDay();
+        mirrored ? PrevDay() : NextDay();
         break;
     case VK_UP:
         PrevWeek();
@@ -456,22 +459,27 @@ void TOrvCalPanel::PaintFrame(QPainter& canvas) const
     }
 }
 
-QColor TOrvCalPanel::TextColor(TOrvCalColor font, const QColor& background) const
+TOrvTextColors TOrvCalPanel::CellColors(TOrvCalColor background, TOrvCalColor font) const
 {
-    const QColor color = PaintColor(font);
-    if (fColors[font] != DefaultColors()[font])
-        return color;
-    // The default text colours assume a light window; greyed days need 3:1, the rest 4.5:1.
+    const auto isDefault = [this](TOrvCalColor role) { return fColors[role] == DefaultColors()[role]; };
+    // These backgrounds assume a light window; they move only when the palette is a dark one
+    // and its (system) text colour is what breaks the pair. On a light window the text moves.
+    const bool fixedBackground = background == eccWeekNo || background == eccWeekEnd ||
+                                 background == eccSpecial || background == eccDateList;
+    // Below mid grey's luminance (0x76 is about 0.18) a window counts as dark.
+    const bool darkWindow = RelativeLuminance(PaintColor(eccDay)) < 0.18;
     const bool greyed = font == eccUnavailableFont || font == eccOtherMonth;
-    return ReadableOn(color, background, greyed ? 3.0 : 4.5);
+    return ReadablePair({PaintColor(background), PaintColor(font)}, TextContrastFor(!greyed),
+                        fixedBackground && darkWindow && isDefault(background) && IsSystemColor(fColors[font]),
+                        isDefault(font));
 }
 
 void TOrvCalPanel::PaintCell(QPainter& canvas, const QRect& cell, TOrvCalColor background, TOrvCalColor font,
                              const QString& text) const
 {
-    const QColor fill = PaintColor(background);
-    FillRect(canvas, cell, fill);
-    PaintCellText(canvas, cell, text, TextColor(font, fill));
+    const TOrvTextColors colors = CellColors(background, font);
+    FillRect(canvas, cell, colors.Background);
+    PaintCellText(canvas, cell, text, colors.Text);
 }
 
 void TOrvCalPanel::PaintCellText(QPainter& canvas, const QRect& cell, const QString& text, const QColor& color)
@@ -534,8 +542,10 @@ void TOrvCalPanel::PaintLines(QPainter& canvas, const TOrvCalGeometry& g) const
     const int headingBottom = grid.top() + g.CellHeight - 1;
     DrawLine(canvas, QPoint(grid.left(), headingBottom), QPoint(grid.right(), headingBottom), line);
     if (g.WeekNoCol) {
-        const int columnRight = grid.left() + g.CellWidth - 1;
-        DrawLine(canvas, QPoint(columnRight, grid.top()), QPoint(columnRight, grid.bottom()), line);
+        // The line takes the week-number cells' inner column: their last, or their first when mirrored.
+        const QRect weekNo = g.CellRect(0, 0);
+        const int x = g.RightToLeft ? weekNo.left() : weekNo.right();
+        DrawLine(canvas, QPoint(x, grid.top()), QPoint(x, grid.bottom()), line);
     }
 }
 

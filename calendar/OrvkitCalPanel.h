@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitExport.h>
 
 #include <orvkit/calendar/OrvkitCalGrid.h>
+#include <orvkit/framework/OrvkitContrast.h>
 #include <orvkit/framework/OrvkitPanels.h>
 
 #include <array>
@@ -228,8 +229,10 @@ private:
                    const QString& text) const;
     static void PaintCellText(QPainter& canvas, const QRect& cell, const QString& text, const QColor& color);
     QColor PaintColor(TOrvCalColor role) const;
-    /// A text colour at its default is drawn readable on the cell's background.
-    QColor TextColor(TOrvCalColor font, const QColor& background) const;
+    /// A cell's colours as drawn: where the text would fall short of its contrast, a fixed
+    /// default background (week numbers, weekends, marked days) moves first, then a default
+    /// text colour; colours that are set are drawn as set.
+    TOrvTextColors CellColors(TOrvCalColor background, TOrvCalColor font) const;
 
     /// Pixels kept free round a cell's text.
     static constexpr int kCellTextMargin = 2;

@@ -113,10 +113,11 @@ void TOrvCustomCheckBox::PaintMark(QPainter& canvas, const QRect& mark, const TO
     const TColor fill = fState == cbGrayed ? colors.Items.BoxNullColor()
                                            : colors.Set.GetEditColor(ReadOnly(), isEnabled(), Color(),
                                                                      DecideSpecial(), hot, focused);
-    FillRect(canvas, mark, ColorToQColor(fill, pal));
+    const QColor box = ColorToQColor(fill, pal);
+    FillRect(canvas, mark, box);
     if (fState == cbChecked) {
         const TColor markColor = colors.Items.GetMarkColor(ReadOnly(), isEnabled(), hot, focused, FontColor());
-        DrawCheckMark(canvas, mark, fCheckStyle, ColorToQColor(markColor, pal));
+        DrawCheckMark(canvas, mark, fCheckStyle, DrawnTextColor(markColor, box, pal, isEnabled()));
     }
     if (!colors.Set.Flat()) {
         if (isEnabled()) {

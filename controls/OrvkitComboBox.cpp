@@ -384,32 +384,26 @@ void TOrvCustomComboBox::UpdateColors(bool invalidate)
 
 void TOrvCustomComboBox::ApplyColors(TColor color, TColor fontColor, TFontStyles fontStyle)
 {
-    if (color != Color())
-        SetColor(color);
-    if (fontColor != FontColor())
-        SetFontColor(fontColor);
+    SetStateColors(color, fontColor, IsFixedDefaultColor(color), IsSystemColor(fontColor) || IsFixedDefaultColor(fontColor));
     if (fontStyle != FontStyle())
         SetFontStyle(fontStyle);
-    // The edit part, the button face and the text all take the state colours; system
-    // colours resolve through the application's palette, not the recoloured own one.
-    const QPalette system = QApplication::palette(this);
-    const QColor background = ColorToQColor(color, system);
-    const QColor text = ColorToQColor(fontColor, system);
-    QPalette pal = palette();
-    if (pal.color(QPalette::Base) == background && pal.color(QPalette::Text) == text &&
-        pal.color(QPalette::Button) == background)
-        return;
+}
+
+void TOrvCustomComboBox::WriteColors(QPalette& palette, const TOrvTextColors& colors) const
+{
+    // The edit part, the button face and the text all take the state colours.
     for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        pal.setColor(role, background);
+        if (colors.Background.isValid())
+            palette.setColor(role, colors.Background);
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        pal.setColor(role, text);
-    setPalette(pal);
+        if (colors.Text.isValid())
+            palette.setColor(role, colors.Text);
 }
 
 void TOrvCustomComboBox::DrawItem(QStyleOptionViewItem& option, int index) const
 {
     Q_UNUSED(index);
-    const QPalette system = QApplication::palette(this);
+    const QPalette system = InheritedPalette(*this);
     if (!isEnabled()) {
         const QColor inactive = ColorToQColor(clInactiveCaption, system);
         option.palette.setColor(QPalette::Text, inactive);
@@ -688,7 +682,7 @@ void TOrvCustomComboBox::BorderPainted(QPainter& canvas)
     if (!set.Flat())
         return;
     const bool live = !Designing();
-    set.FlattenComboControl(canvas, WindowRect(*this), QApplication::palette(this), fStyle, ScrollBarWidth(),
+    set.FlattenComboControl(canvas, WindowRect(*this), InheritedPalette(*this), fStyle, ScrollBarWidth(),
                             fReadOnly, Color(), live && fMouseOver, live && fFocused, isEnabled());
 }
 

@@ -283,6 +283,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void WriteColors(QPalette& palette, const TOrvTextColors& colors) const override;
 
 private:
     friend class TOrvComboItemDelegate;

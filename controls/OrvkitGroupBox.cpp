@@ -174,8 +174,8 @@ void TOrvGroupBox::PaintHeading(QPainter& canvas)
     const int w = width();
     const int m = fCaptionMargin;
     QRect heading;
-    int flags = Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::AlignVCenter;
-    if (AlignCaption() == eacCaptionRight || layoutDirection() == Qt::RightToLeft) {
+    int flags = Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::AlignVCenter | Qt::AlignAbsolute;
+    if ((AlignCaption() == eacCaptionRight) != (layoutDirection() == Qt::RightToLeft)) {
         heading = EdgeRectOf(std::max(m, w - m - tw) - 1, 0, w - m + 1, th);
         flags |= Qt::AlignRight;
     } else {
@@ -183,11 +183,13 @@ void TOrvGroupBox::PaintHeading(QPainter& canvas)
         flags |= Qt::AlignLeft;
     }
     const QPalette& pal = palette();
-    FillRect(canvas, heading, ColorToQColor(background, pal));
+    const QColor fill = ColorToQColor(background, pal);
+    FillRect(canvas, heading, fill);
     heading.adjust(1, 0, -1, 0);
     canvas.save();
     canvas.setFont(font);
-    DrawStyledText(canvas, heading, Caption(), style, ColorToQColor(color, pal), group.HeadingStyle(), flags, pal);
+    DrawStyledText(canvas, heading, Caption(), style, DrawnTextColor(color, fill, pal, isEnabled()),
+                   group.HeadingStyle(), flags, pal);
     canvas.restore();
 }
 

@@ -328,6 +328,14 @@ void TOrvItemControlBase::paintEvent(QPaintEvent*)
         PaintControl(canvas);
 }
 
+QColor TOrvItemControlBase::DrawnBackground() const
+{
+    if (!fTransparent)
+        return ColorToQColor(Color(), palette());
+    const QWidget* parent = parentWidget();
+    return parent ? parent->palette().color(parent->backgroundRole()) : palette().color(QPalette::Window);
+}
+
 void TOrvItemControlBase::resizeEvent(QResizeEvent* e)
 {
     TOrvWinControlT::resizeEvent(e);
@@ -396,11 +404,9 @@ void TOrvCustomSelectBtn::PaintCaption(QPainter& canvas, const TOrvItemGeometry&
     const QPalette& pal = palette();
     const QRect captionRect = ItemCaptionRect(g);
     const int flags = ItemCaptionFlags(g);
-    QColor textColor = ColorToQColor(color, pal);
     // The disabled caption colour defaults to the window colour, which is also the
-    // control's own: such a caption would vanish, so it greys out instead.
-    if (!isEnabled() && textColor.rgb() == ColorToQColor(Color(), pal).rgb())
-        textColor = pal.color(QPalette::Disabled, QPalette::WindowText);
+    // control's own: such a default moves until it reads.
+    const QColor textColor = DrawnTextColor(color, DrawnBackground(), pal, isEnabled());
     DrawStyledText(canvas, captionRect, Caption(), style, textColor, colors.Items.ItemStyle(), flags, pal);
     if (!hasFocus() || fFocusPenStyle == Qt::NoPen)
         return;

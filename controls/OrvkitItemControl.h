@@ -131,8 +131,10 @@ protected:
     /// OnKeyPress, then the key rule with the navigation in use; Enter moves the focus on
     /// here, the other actions are the caller's. `undo`: Esc may undo at all.
     TOrvItemKeyAction ItemKeyPress(QChar& key, bool undo, bool toggle, bool allowKbdNull);
-    /// The caption counts as left of the mark: left-aligned or right-to-left reading.
-    bool CaptionLeft() const { return fAlignCaption == eacCaptionLeft || layoutDirection() == Qt::RightToLeft; }
+    /// The caption stands left of the mark: left-aligned, mirrored in right-to-left reading.
+    bool CaptionLeft() const { return (fAlignCaption == eacCaptionLeft) != (layoutDirection() == Qt::RightToLeft); }
+    /// What the control's own area shows: its colour, or its parent's when transparent.
+    QColor DrawnBackground() const;
     /// The live states for painting (never while designing).
     bool PaintHot() const { return !Designing() && fMouseOver; }
     bool PaintFocused() const { return !Designing() && fFocused; }

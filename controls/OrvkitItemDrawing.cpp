@@ -67,7 +67,8 @@ QRect ItemFocusRect(const TOrvItemGeometry& g, QSize text)
 
 int ItemCaptionFlags(const TOrvItemGeometry& g)
 {
-    int flags = Qt::TextShowMnemonic | (g.CaptionLeft ? Qt::AlignRight : Qt::AlignLeft);
+    // Absolute: the caption rectangle is already mirrored, the text keeps to the mark's side.
+    int flags = Qt::TextShowMnemonic | Qt::AlignAbsolute | (g.CaptionLeft ? Qt::AlignRight : Qt::AlignLeft);
     if (g.WordWrap)
         flags |= Qt::TextWordWrap | Qt::AlignTop;
     else
@@ -184,11 +185,11 @@ std::vector<QRect> LayoutItemRects(const TOrvItemLayout& layout)
     const int rowH = avail / rows;
     rects.reserve(size_t(layout.Count));
     for (int i = 0; i < layout.Count; ++i) {
-        int column = i / rows;
-        if (layout.RightToLeft)
-            column = columns - 1 - column;
-        rects.emplace_back(layout.ItemMargin + column * colW + 2, (i % rows) * rowH + top, std::max(colW, 0),
-                           std::max(rowH, 0));
+        const int column = i / rows;
+        const int left = layout.ItemMargin + column * colW + 2;
+        // Mirrored as a whole: the margins swap sides with the columns.
+        const int x = layout.RightToLeft ? layout.Width - left - std::max(colW, 0) : left;
+        rects.emplace_back(x, (i % rows) * rowH + top, std::max(colW, 0), std::max(rowH, 0));
     }
     return rects;
 }

@@ -3,6 +3,7 @@
 #include <orvkit/controls/OrvkitItemDrawing.h>
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitGlobals.h>
+#include <orvkit/framework/OrvkitContrast.h>
 #include <orvkit/framework/OrvkitGeometry.h>
 
 #include <QCoreApplication>
@@ -20,8 +21,6 @@ namespace {
 // Big enough for any caption, small enough that Qt's text layout does no overflowing sums.
 constexpr int kUnboundedExtent = 1 << 22;
 
-constexpr double kTextContrast = 4.5;
-constexpr double kDisabledTextContrast = 3.0;
 
 QString AttachRefusedMessage()
 {
@@ -485,7 +484,7 @@ QColor TOrvCustomLabel::TextColor() const
     // System colours assume the desktop's palette: they are kept readable on any background.
     if (!IsSystemColor(colour))
         return pen;
-    return ReadableOn(pen, BackgroundColor(), isEnabled() ? kTextContrast : kDisabledTextContrast);
+    return ReadableOn(pen, BackgroundColor(), TextContrastFor(isEnabled()));
 }
 
 void TOrvCustomLabel::DoDrawText(QPainter& canvas, const QRect& rect, const QString& text, int flags)

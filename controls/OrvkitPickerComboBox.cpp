@@ -1,6 +1,7 @@
 #include <orvkit/controls/OrvkitPickerComboBox.h>
 
 #include <orvkit/framework/OrvkitColors.h>
+#include <orvkit/framework/OrvkitContrast.h>
 #include <orvkit/framework/OrvkitDrawing.h>
 
 #include <QAbstractItemView>
@@ -13,8 +14,6 @@ namespace orv {
 
 namespace {
 
-constexpr double kTextContrast = 4.5;
-constexpr double kDisabledTextContrast = 3.0;
 constexpr int kTextIndent = 2;
 
 } // namespace
@@ -121,7 +120,7 @@ void TOrvPickerComboBox::PaintItem(QPainter& canvas, int index, TOrvListItemPain
     // A styled text is drawn in the item's own colour; the default one is kept readable.
     QColor text = item.TextColor;
     if (text == plain)
-        text = ReadableOn(text, item.Background, isEnabled() ? kTextContrast : kDisabledTextContrast);
+        text = ReadableOn(text, item.Background, TextContrastFor(isEnabled()));
     const TOrvPainterState kept(canvas);
     canvas.setFont(item.TextFont);
     canvas.setPen(text);

@@ -90,8 +90,8 @@ void TOrvRadioBtn::PaintMark(QPainter& canvas, const QRect& mark, const TOrvItem
         colors.Set.GetEditColor(ReadOnly(), isEnabled(), Color(), DecideSpecial(), hot, focused), pal);
     DrawEllipse(canvas, circle, fill, fill);
     if (fChecked) {
-        const QColor markColor =
-            ColorToQColor(colors.Items.GetMarkColor(ReadOnly(), isEnabled(), hot, focused, FontColor()), pal);
+        const QColor markColor = DrawnTextColor(
+            colors.Items.GetMarkColor(ReadOnly(), isEnabled(), hot, focused, FontColor()), fill, pal, isEnabled());
         DrawEllipse(canvas, InflateRect(circle, -3, -3), markColor, markColor);
     }
     if (!flat && isEnabled()) {

@@ -199,7 +199,7 @@ protected:
             if (set.Flat()) {
                 QPainter canvas(this);
                 const bool live = !this->Designing();
-                set.FlattenControl(canvas, WindowRect(*this), QApplication::palette(this), fReadOnly, this->Color(),
+                set.FlattenControl(canvas, WindowRect(*this), InheritedPalette(*this), fReadOnly, this->Color(),
                                    live && fMouseOver, live && fFocused, this->isEnabled());
             }
         }
@@ -217,22 +217,10 @@ private:
 
     void ApplyColors(TColor color, TColor fontColor, TFontStyles fontStyle)
     {
-        if (color != this->Color())
-            this->SetColor(color);
-        if (fontColor != this->FontColor())
-            this->SetFontColor(fontColor);
+        this->SetStateColors(color, fontColor, IsFixedDefaultColor(color),
+                             IsSystemColor(fontColor) || IsFixedDefaultColor(fontColor));
         if (fontStyle != this->FontStyle())
             this->SetFontStyle(fontStyle);
-        // System colours resolve through the application's palette, not the recoloured own one.
-        const QPalette system = QApplication::palette(this);
-        const QColor background = ColorToQColor(color, system);
-        const QColor text = ColorToQColor(fontColor, system);
-        QPalette pal = this->palette();
-        if (pal.color(QPalette::Base) == background && pal.color(QPalette::Text) == text)
-            return;
-        pal.setColor(QPalette::Base, background);
-        pal.setColor(QPalette::Text, text);
-        this->setPalette(pal);
     }
 
     std::unique_ptr<TOrvEditColorSet> fColorSet;

@@ -22,18 +22,18 @@ namespace {
 void DarkPalette(QApplication& app)
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    // Built from its own button and window colours, so that the 3D shades (light, mid, dark,
+    // shadow) are dark ones too, not the light palette's.
+    const QColor text(230, 230, 230), button(60, 60, 64);
+    QPalette dark(text, button, button.lighter(150), button.darker(150), button.darker(120), text, Qt::white,
+                  QColor(30, 30, 32), QColor(45, 45, 48));
     dark.setColor(QPalette::AlternateBase, QColor(52, 52, 56));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(60, 60, 64));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, text);
     dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Link, QColor(100, 170, 240));
     dark.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
     dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 130, 130));
     dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));

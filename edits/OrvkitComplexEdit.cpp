@@ -1,6 +1,7 @@
 #include <orvkit/edits/OrvkitComplexEdit.h>
 
 #include <orvkit/core/OrvkitGuards.h>
+#include <orvkit/framework/OrvkitGeometry.h>
 
 #include <QResizeEvent>
 #include <cmath>
@@ -322,16 +323,16 @@ void TOrvComplexEdit::Layout()
     fLeftBracket->setVisible(fShowBrackets);
     fRightBracket->setVisible(fShowBrackets);
     if (fShowBrackets) {
-        fLeftBracket->setGeometry(0, -4, kBracketWidth, h + 4);
+        PlaceChild(*fLeftBracket, QRect(0, -4, kBracketWidth, h + 4));
         x = kBracketWidth;
     }
-    fRealEdit->setGeometry(x, 0, editWidth, h);
+    PlaceChild(*fRealEdit, QRect(x, 0, editWidth, h));
     x += editWidth;
-    fComma->setGeometry(x, 0, kCommaWidth, h);
+    PlaceChild(*fComma, QRect(x, 0, kCommaWidth, h));
     x += kCommaWidth;
-    fImaginaryEdit->setGeometry(x, 0, editWidth, h);
+    PlaceChild(*fImaginaryEdit, QRect(x, 0, editWidth, h));
     x += editWidth;
-    fRightBracket->setGeometry(x, -4, kBracketWidth, h + 4);
+    PlaceChild(*fRightBracket, QRect(x, -4, kBracketWidth, h + 4));
 }
 
 void TOrvComplexEdit::resizeEvent(QResizeEvent* e)

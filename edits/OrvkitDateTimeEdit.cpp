@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/edits/OrvkitChildEvents.h>
+#include <orvkit/framework/OrvkitGeometry.h>
 
 #include <cmath>
 
@@ -100,8 +101,8 @@ void TOrvBaseDateTimeEdit::Layout()
 void TOrvBaseDateTimeEdit::PlaceChildren()
 {
     const int dateWidth = DateWidth();
-    fDateEdit->setGeometry(0, 0, dateWidth, height());
-    fTimeEdit->setGeometry(ClampCoordinate(int64_t(dateWidth) + fGap), 0, TimeWidth(), height());
+    PlaceChild(*fDateEdit, QRect(0, 0, dateWidth, height()));
+    PlaceChild(*fTimeEdit, QRect(ClampCoordinate(int64_t(dateWidth) + fGap), 0, TimeWidth(), height()));
 }
 
 void TOrvBaseDateTimeEdit::resizeEvent(QResizeEvent* e)

@@ -1,4 +1,6 @@
 #include <orvkit/framework/OrvkitColorSets.h>
+
+#include <orvkit/framework/OrvkitContrast.h>
 #include <orvkit/framework/OrvkitSystem.h>
 
 #include <algorithm>
@@ -49,6 +51,25 @@ const detail::TOrvItemProps kItemDefaults{};
 const detail::TOrvGroupProps kGroupDefaults{};
 
 } // namespace
+
+bool IsFixedDefaultColor(TColor color)
+{
+    const detail::TOrvBackgroundProps& b = kBackgroundDefaults;
+    const detail::TOrvEditProps& e = kEditDefaults;
+    for (const TColor fixed : {b.fROColor, b.fROSpecialColor, b.fFocusColor, b.fFocusSpecialColor, b.fHotColor,
+                               b.fHotSpecialColor, e.fNumPosFontColor, e.fNumNegFontColor})
+        if (color == fixed && !IsSystemColor(fixed))
+            return true;
+    return false;
+}
+
+QColor DrawnTextColor(TColor color, const QColor& background, const QPalette& palette, bool enabled)
+{
+    const QColor drawn = ColorToQColor(color, palette);
+    if (!(IsSystemColor(color) || IsFixedDefaultColor(color)) || background.alpha() != 255)
+        return drawn;
+    return ReadableOn(drawn, background, TextContrastFor(enabled));
+}
 
 namespace detail {
 

@@ -207,6 +207,14 @@ protected:
 
 } // namespace detail
 
+/// Whether a colour is one of the sets' fixed defaults that assume a light window (the
+/// read-only, focus and hot backgrounds, the numbers' sign colours): such a colour may be
+/// drawn moved for contrast, as a system colour may; any other plain colour was set.
+bool IsFixedDefaultColor(TColor color);
+/// A text or mark colour as drawn on `background`: a system colour or a fixed default moves
+/// (same hue) until it has the contrast text needs, enabled or not; a set colour is drawn as set.
+QColor DrawnTextColor(TColor color, const QColor& background, const QPalette& palette, bool enabled);
+
 #define ORV_COLORSET_PROPERTY(Type, Name, Block)                                                \
     Type Name() const { return Block.f##Name; }                                                 \
     void Set##Name(Type value) { Change(Block.f##Name, value); }

@@ -4,17 +4,20 @@
 
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitComponent.h>
+#include <orvkit/framework/OrvkitContrast.h>
 #include <orvkit/framework/OrvkitDrawing.h>
 #include <orvkit/framework/OrvkitGeometry.h>
 #include <orvkit/framework/OrvkitKeys.h>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 #include <memory>
 #include <type_traits>
@@ -82,8 +85,19 @@ public:
     void SetColor(TColor value)
     {
         fParentColor = false;
+        fBackgroundMoves = false;
         ApplyColor(value);
     }
+    /// Where the drawn background and text colours go in the own palette (an invalid colour:
+    /// the role was never coloured); a control that paints through more roles writes them all.
+    virtual void WriteColors(QPalette& palette, const TOrvTextColors& colors) const
+    {
+        if (colors.Background.isValid())
+            palette.setColor(this->backgroundRole(), colors.Background);
+        if (colors.Text.isValid())
+            palette.setColor(this->foregroundRole(), colors.Text);
+    }
+
     /// Takes the parent's background colour while on.
     bool ParentColor() const { return fParentColor; }
     void SetParentColor(bool value)
@@ -98,9 +112,22 @@ public:
     void SetFontColor(TColor value)
     {
         fFontColor = value;
-        QPalette pal = this->palette();
-        pal.setColor(this->foregroundRole(), ColorToQColor(value, InheritedPalette(*this)));
-        this->setPalette(pal);
+        fTextMoves = IsSystemColor(value);
+        fTextWritten = true;
+        ApplyPaletteColors();
+    }
+    /// Background and text colours of a state together, with whether each may be drawn moved
+    /// (same hue) where the palette leaves the text short of its contrast: defaults may, colours
+    /// a program or user set may not.
+    void SetStateColors(TColor color, TColor fontColor, bool backgroundMoves, bool textMoves)
+    {
+        fParentColor = false;
+        fColor = color;
+        fFontColor = fontColor;
+        fBackgroundMoves = backgroundMoves;
+        fTextMoves = textMoves;
+        fBackgroundWritten = fTextWritten = true;
+        ApplyPaletteColors();
     }
     TFontStyles FontStyle() const { return FontStyleOf(this->font()); }
     void SetFontStyle(TFontStyles value)
@@ -346,6 +373,17 @@ protected:
             FontChanged();
         else if (e->type() == QEvent::ParentChange && fParentColor)
             ApplyColor(ParentBackground());
+        if (e->type() == QEvent::LayoutDirectionChange) {
+            // Every control lays out its children on resizing; mirrored, they lie elsewhere.
+            QResizeEvent resize(this->size(), this->size());
+            QCoreApplication::sendEvent(this, &resize);
+            this->update();
+        }
+        // System colours follow the palette they resolve through; the guard in
+        // ApplyPaletteColors ends the round its own setPalette starts.
+        if ((e->type() == QEvent::PaletteChange || e->type() == QEvent::EnabledChange) &&
+            (fBackgroundWritten || fTextWritten))
+            fParentColor ? ApplyColor(ParentBackground()) : ApplyPaletteColors();
     }
 
     void contextMenuEvent(QContextMenuEvent* e) override
@@ -400,8 +438,31 @@ private:
     void ApplyColor(TColor value)
     {
         fColor = value;
+        fBackgroundWritten = true;
+        ApplyPaletteColors();
+    }
+
+    void ApplyPaletteColors()
+    {
+        // A role the control never coloured stays inherited; it still counts for the contrast.
+        const QPalette inherited = InheritedPalette(*this);
+        const QColor background = fBackgroundWritten ? ColorToQColor(fColor, inherited)
+                                                     : inherited.color(this->backgroundRole());
+        const QColor text = fTextWritten ? ColorToQColor(fFontColor, inherited) : inherited.color(this->foregroundRole());
+        TOrvTextColors colors = ReadablePair({background, text}, TextContrastFor(this->isEnabled()),
+                                             fBackgroundWritten && fBackgroundMoves, fTextWritten && fTextMoves);
+        if (!fBackgroundWritten)
+            colors.Background = QColor();
+        if (!fTextWritten)
+            colors.Text = QColor();
         QPalette pal = this->palette();
-        pal.setColor(this->backgroundRole(), ColorToQColor(value, InheritedPalette(*this)));
+        WriteColors(pal, colors);
+        // Selected text is text too: a highlight that leaves it short moves (same hue).
+        const TOrvTextColors selection = ReadablePair(
+            {inherited.color(QPalette::Highlight), inherited.color(QPalette::HighlightedText)}, kTextContrast, true, false);
+        pal.setColor(QPalette::Highlight, selection.Background);
+        if (pal == this->palette() && pal.resolveMask() == this->palette().resolveMask())
+            return;
         this->setPalette(pal);
     }
 
@@ -409,6 +470,10 @@ private:
     TColor fColor = clWindow;
     TColor fFontColor = clWindowText;
     bool fParentColor = false;
+    bool fBackgroundMoves = false;
+    bool fTextMoves = true;
+    bool fBackgroundWritten = false;
+    bool fTextWritten = false;
     bool fEntered = false;
 };
 

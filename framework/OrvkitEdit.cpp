@@ -280,10 +280,8 @@ void TOrvCustomStartEdit::UpdateColors(bool invalidate)
     const bool special = DecideSpecial();
     set.GetNumericColorStates(isEnabled(), fReadOnly, fSign, special, fMouseOver, fFocused, fontStyle, fontColor,
                               color);
-    if (color != Color())
-        SetColor(color);
-    if (fontColor != FontColor())
-        SetFontColor(fontColor);
+    SetStateColors(color, fontColor, IsFixedDefaultColor(color),
+                   IsSystemColor(fontColor) || IsFixedDefaultColor(fontColor));
     if (fontStyle != FontStyle())
         SetFontStyle(fontStyle);
     // The flat border is painted after each paint of the edit.

@@ -1,6 +1,7 @@
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
 
 #include <orvkit/core/OrvkitGuards.h>
+#include <orvkit/framework/OrvkitGeometry.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
 
 #include <QResizeEvent>
@@ -281,10 +282,10 @@ void TOrvEditBtnPanel::PanelFontChanged()
 void TOrvEditBtnPanel::resizeEvent(QResizeEvent* e)
 {
     TOrvCustomBtnPanel::resizeEvent(e);
-    if (fEdit->AutoSize() && !Loading() && height() != AutoHeight()) {
+    // A resize made while the panel is being shown stays pending and may never arrive, so
+    // the children are placed now as well.
+    if (fEdit->AutoSize() && !Loading() && height() != AutoHeight())
         resize(width(), AutoHeight());
-        return;
-    }
     Layout();
 }
 
@@ -300,15 +301,16 @@ void TOrvEditBtnPanel::Layout()
         return;
     const TOrvScopedValue inLayout(fInLayout, true);
     const int h = height();
+    // Laid out left to right; right-to-left reading mirrors it, buttons on the left.
     // The edit does not grow into the room of a hidden button.
-    fEdit->setGeometry(0, 0, std::max(0, width() - fButtonWidth), h);
-    const int left = fEdit->width();
+    const int left = std::max(0, width() - fButtonWidth);
+    PlaceChild(*fEdit, QRect(0, 0, left, h));
     if (fButtons.size() == 1) {
-        fButtons[0]->setGeometry(left, 0, fButtonWidth, h);
+        PlaceChild(*fButtons[0], QRect(left, 0, fButtonWidth, h));
     } else if (fButtons.size() == 2) {
         const int down = h / 2;
-        fButtons[0]->setGeometry(left, 0, fButtonWidth, h - down);
-        fButtons[1]->setGeometry(left, h - down, fButtonWidth, down);
+        PlaceChild(*fButtons[0], QRect(left, 0, fButtonWidth, h - down));
+        PlaceChild(*fButtons[1], QRect(left, h - down, fButtonWidth, down));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
@@ -36,6 +37,13 @@ inline void MoveRightTo(QWidget& widget, int right)
 inline void MoveBottomTo(QWidget& widget, int bottom)
 {
     widget.move(widget.x(), ClampCoordinate(int64_t(bottom) - widget.height()));
+}
+/// Places a child at `logical`, a rectangle laid out left to right: mirrored inside its parent
+/// when the parent reads right to left.
+inline void PlaceChild(QWidget& child, const QRect& logical)
+{
+    const QWidget* parent = child.parentWidget();
+    child.setGeometry(parent ? QStyle::visualRect(parent->layoutDirection(), parent->rect(), logical) : logical);
 }
 
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
+#include <orvkit/framework/OrvkitContrast.h>
 
 #include <QApplication>
 #include <QImage>

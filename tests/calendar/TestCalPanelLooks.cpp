@@ -18,24 +18,6 @@ double TextContrast(const QImage& image, const QRect& cell)
     return best;
 }
 
-TEST(Contrast, RatiosAndReadableColours)
-{
-    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
-    EXPECT_NEAR(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.54, 0.01);
-    const QColor grey(0xB8, 0xB8, 0xB8), face(0xEF, 0xEF, 0xEF), dark(0x20, 0x20, 0x20);
-    EXPECT_EQ(ReadableOn(Qt::black, Qt::white, 4.5), QColor(Qt::black)) << "readable colours stay";
-    const struct {
-        QColor text, background;
-        double ratio;
-    } cases[] = {{grey, face, 3.0}, {grey, face, 4.5}, {QColor(0x50, 0x50, 0x50), dark, 4.5}, {dark, QColor(0x30, 0x30, 0x30), 3.0}};
-    for (const auto& c : cases) {
-        const QColor readable = ReadableOn(c.text, c.background, c.ratio);
-        EXPECT_GE(ContrastRatio(readable, c.background), c.ratio) << c.text.name().toStdString();
-        EXPECT_LT(ContrastRatio(readable, c.background), c.ratio + 0.3) << "the least move";
-    }
-}
-
 TEST_F(CalPanelLooks, DefaultTextColoursStayReadable)
 {
     const TDateTime unavailable = MakeDate(2024, 3, 7);

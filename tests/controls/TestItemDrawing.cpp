@@ -39,10 +39,10 @@ TEST(ItemGeometry, MarkCaptionAndFocusRectangles)
 TEST(ItemGeometry, CaptionFlags)
 {
     TOrvItemGeometry g;
-    EXPECT_EQ(ItemCaptionFlags(g), Qt::TextShowMnemonic | Qt::AlignLeft | Qt::TextSingleLine | Qt::AlignVCenter);
+    EXPECT_EQ(ItemCaptionFlags(g), Qt::TextShowMnemonic | Qt::AlignAbsolute | Qt::AlignLeft | Qt::TextSingleLine | Qt::AlignVCenter);
     g.CaptionLeft = true;
     g.WordWrap = true;
-    EXPECT_EQ(ItemCaptionFlags(g), Qt::TextShowMnemonic | Qt::AlignRight | Qt::TextWordWrap | Qt::AlignTop);
+    EXPECT_EQ(ItemCaptionFlags(g), Qt::TextShowMnemonic | Qt::AlignAbsolute | Qt::AlignRight | Qt::TextWordWrap | Qt::AlignTop);
 }
 
 TEST(ItemLayout, FiveItemsInTwoColumnsMakeThreeRows)
@@ -72,9 +72,10 @@ TEST(ItemLayout, WithoutCaptionRightToLeftAndDegenerateSizes)
     l.TextHeight = 13;
     l.RightToLeft = true;
     const std::vector<QRect> r = LayoutItemRects(l);
-    // avail 44, one row: top 0 + 1, column width 44; the first item goes to the right column.
-    EXPECT_EQ(r[0], QRect(52, 1, 44, 44));
-    EXPECT_EQ(r[1], QRect(8, 1, 44, 44));
+    // avail 44, one row: top 0 + 1, column width 44; the first item goes to the right column,
+    // the whole layout mirrored (8 from the left becomes 8 from the right).
+    EXPECT_EQ(r[0], QRect(48, 1, 44, 44));
+    EXPECT_EQ(r[1], QRect(4, 1, 44, 44));
 
     l.Width = 4;
     l.Height = 2;

@@ -1,5 +1,6 @@
 #include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/core/OrvkitExceptions.h>
+#include <orvkit/framework/OrvkitContrast.h>
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,0 +1,67 @@
+#include <orvkit/framework/OrvkitContrast.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+// Mixing with black or white keeps the hue: every channel moves by the same fraction.
+QColor Mix(const QColor& from, const QColor& to, double t)
+{
+    const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
+}
+
+} // namespace
+
+double RelativeLuminance(const QColor& color)
+{
+    const QColor c = color.toRgb();
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& color, const QColor& other, double ratio)
+{
+    const QColor rgb = color.toRgb();
+    if (ContrastRatio(rgb, other) >= ratio)
+        return rgb;
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor target = ContrastRatio(black, other) >= ContrastRatio(white, other) ? black : white;
+    if (ContrastRatio(target, other) < ratio)
+        return target;
+    // A moved colour goes a little past the ratio: smoothed glyph edges blend it with the
+    // background, and thin strokes would fall short of a colour exactly at the limit.
+    ratio = std::min(ratio + kSmoothingMargin, ContrastRatio(target, other));
+    // The least move towards the target that reaches the ratio.
+    double low = 0, high = 1;
+    for (int i = 0; i < 16; ++i) {
+        const double mid = (low + high) / 2;
+        (ContrastRatio(Mix(rgb, target, mid), other) >= ratio ? high : low) = mid;
+    }
+    return Mix(rgb, target, high);
+}
+
+TOrvTextColors ReadablePair(const TOrvTextColors& colors, double ratio, bool backgroundMoves, bool textMoves)
+{
+    TOrvTextColors result = colors;
+    // A see-through colour shows what lies below it, which the pair does not know.
+    if (result.Text.alpha() != 255 || result.Background.alpha() != 255 ||
+        ContrastRatio(result.Text, result.Background) >= ratio)
+        return result;
+    if (backgroundMoves)
+        result.Background = ReadableOn(result.Background, result.Text, ratio);
+    if (textMoves)
+        result.Text = ReadableOn(result.Text, result.Background, ratio);
+    return result;
+}
+
+} // namespace orv

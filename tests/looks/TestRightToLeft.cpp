@@ -1,0 +1,161 @@
+#include "looks/LooksControls.h"
+#include "support/TextContrast.h"
+
+#include <orvkit/edits/OrvkitDateTimeEdit.h>
+
+#include <QApplication>
+#include <QStyle>
+#include <gtest/gtest.h>
+
+namespace orv::test {
+namespace {
+
+/// A control made twice, once reading left to right and once right to left.
+struct TBothWays {
+    QWidget window;
+    QWidget* ltr = nullptr;
+    QWidget* rtl = nullptr;
+
+    explicit TBothWays(const std::function<QWidget*(QWidget*)>& make)
+    {
+        window.resize(600, 400);
+        // Takes the focus the window hands out on showing: no focus frame in either picture.
+        auto* elsewhere = new QWidget(&window);
+        elsewhere->setFocusPolicy(Qt::StrongFocus);
+        ltr = make(&window);
+        rtl = make(&window);
+        rtl->move(0, 200);
+        rtl->setLayoutDirection(Qt::RightToLeft);
+        window.show();
+        elsewhere->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+/// The first and last column within `area` holding a pixel that stands out from the area's
+/// background as text does (3:1), or {-1, -1}.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area)
+{
+    const QColor background = MeasureTextContrast(image, area).Background;
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (ContrastRatio(image.pixelColor(x, y), background) >= 3.0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+struct TMirroredInk {
+    const char* Name;
+    std::function<QWidget*(QWidget*)> Make;
+    /// The strip in which the ink lies, left to right; mirrored for the other control.
+    std::function<QRect(QWidget*)> Strip;
+};
+
+// The self-painted controls' marks and texts lie mirrored: the ink of a box and its
+// caption, or of a heading, spans the mirrored columns (a text keeps its own reading).
+TEST(RightToLeft, SelfPaintedControlsMirrorTheirInk)
+{
+    const auto whole = [](QWidget* w) { return w->rect(); };
+    const TMirroredInk cases[] = {
+        {"check box", Captioned<TOrvCheckBox>(QStringLiteral("Checked"), QSize(160, 21)), whole},
+        {"radio button", Captioned<TOrvRadioBtn>(QStringLiteral("Chosen"), QSize(160, 21)), whole},
+        {"check box, caption left",
+         [](QWidget* parent) {
+             QWidget* w = Captioned<TOrvCheckBox>(QStringLiteral("Checked"), QSize(160, 21))(parent);
+             static_cast<TOrvCheckBox*>(w)->SetAlignCaption(eacCaptionLeft);
+             return w;
+         },
+         whole},
+        {"group box heading", Captioned<TOrvGroupBox>(QStringLiteral("Heading"), QSize(200, 60)),
+         [](QWidget* w) { return QRect(0, 0, w->width(), 12); }},
+    };
+    for (const auto& c : cases) {
+        TBothWays both(c.Make);
+        const QRect strip = c.Strip(both.ltr);
+        const auto [ltrFirst, ltrLast] = InkColumns(both.ltr->grab().toImage(), strip);
+        const auto [rtlFirst, rtlLast] = InkColumns(both.rtl->grab().toImage(), QStyle::visualRect(Qt::RightToLeft, both.rtl->rect(), strip));
+        ASSERT_GE(ltrFirst, 0) << c.Name;
+        // A smoothed circle's edge pixels are not drawn quite symmetrically: 2 pixels' leeway.
+        const int w = both.ltr->width();
+        EXPECT_NEAR(rtlFirst, w - 1 - ltrLast, 2) << c.Name;
+        EXPECT_NEAR(rtlLast, w - 1 - ltrFirst, 2) << c.Name;
+    }
+}
+
+struct TMirroredChildren {
+    const char* Name;
+    std::function<QWidget*(QWidget*)> Make;
+};
+
+// Controls built of children (the groups' columns, the spin and popup buttons, the
+// panels of several edits) place every child mirrored.
+TEST(RightToLeft, PanelsPlaceTheirChildrenMirrored)
+{
+    const double date = MakeDate(2024, 3, 9);
+    const TMirroredChildren cases[] = {
+        {"radio group", Grouped<TOrvRadioGroup>()},
+        {"check group", Grouped<TOrvCheckGroup>()},
+        {"spin edit", Valued<TOrvIntSpinEdit>(4711)},
+        {"float spin edit", Valued<TOrvFloatSpinEdit>(12.5)},
+        {"calendar edit", Valued<TOrvCalEdit>(date)},
+        {"calculator edit", Valued<TOrvCalcEdit>(42.5)},
+        {"complex edit", [](QWidget* parent) -> QWidget* {
+             auto* w = new TOrvComplexEdit(parent);
+             w->resize(160, 23);
+             return w;
+         }},
+        {"date and time edit", Valued<TOrvDateTimeEdit>(date + 0.5, QSize(200, 23))},
+    };
+    for (const auto& c : cases) {
+        TBothWays both(c.Make);
+        const auto ltrChildren = both.ltr->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto rtlChildren = both.rtl->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(ltrChildren.size(), rtlChildren.size()) << c.Name;
+        int placed = 0;
+        for (qsizetype i = 0; i < ltrChildren.size(); ++i) {
+            if (!ltrChildren[i]->isVisible() || ltrChildren[i]->isWindow())
+                continue;
+            const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, both.rtl->rect(), ltrChildren[i]->geometry());
+            EXPECT_EQ(rtlChildren[i]->geometry(), mirrored)
+                << c.Name << ", child " << i << " " << ltrChildren[i]->metaObject()->className();
+            ++placed;
+        }
+        EXPECT_GE(placed, 2) << c.Name;
+        // Switched back, the children return to their places.
+        both.rtl->setLayoutDirection(Qt::LeftToRight);
+        for (qsizetype i = 0; i < ltrChildren.size(); ++i)
+            if (ltrChildren[i]->isVisible()) {
+                EXPECT_EQ(rtlChildren[i]->geometry(), ltrChildren[i]->geometry()) << c.Name << " back, child " << i;
+            }
+    }
+}
+
+// The calendar's columns run from the right: the week numbers at the right edge, the
+// first day of the week next to them, and a click finds the cell where it is drawn.
+TEST(RightToLeft, CalendarColumnsRunFromTheRight)
+{
+    TBothWays both(Valued<TOrvCalPanel>(MakeDate(2024, 3, 9), QSize(244, 158)));
+    const TOrvCalGeometry ltr = static_cast<TOrvCalPanel*>(both.ltr)->Geometry();
+    const TOrvCalGeometry rtl = static_cast<TOrvCalPanel*>(both.rtl)->Geometry();
+    for (int column = 0; column < ltr.Columns(); ++column)
+        for (const int row : {0, 3}) {
+            const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, both.rtl->rect(), ltr.CellRect(column, row));
+            EXPECT_EQ(rtl.CellRect(column, row), mirrored) << column << "," << row;
+            const TOrvCalHit hitLtr = ltr.HitTest(ltr.CellRect(column, row).center());
+            const TOrvCalHit hitRtl = rtl.HitTest(mirrored.center());
+            EXPECT_EQ(hitRtl.Kind, hitLtr.Kind) << column << "," << row;
+            EXPECT_EQ(hitRtl.Index, hitLtr.Index) << column << "," << row;
+        }
+    // The week-number column's colour stands at the right of the mirrored panel.
+    const QImage ltrImage = both.ltr->grab().toImage(), rtlImage = both.rtl->grab().toImage();
+    const QPoint inWeekNo = ltr.CellRect(0, 3).topLeft() + QPoint(2, 2);
+    EXPECT_EQ(rtlImage.pixelColor(both.rtl->width() - 1 - inWeekNo.x(), inWeekNo.y()), ltrImage.pixelColor(inWeekNo));
+}
+
+} // namespace
+} // namespace orv::test
