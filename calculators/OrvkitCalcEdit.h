@@ -16,7 +16,7 @@ class TOrvCalcEdit : public TOrvCalcEditT<TOrvFloatEdit, TOrvCalculator>,
                      public TOrvCustomSeparatorsOfT<TOrvCalcEdit> {
     Q_OBJECT
     Q_PROPERTY(orv::TOrvCalculator* CalculatorControl READ CalculatorControl WRITE SetCalculatorControl)
-    Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE SetFullAccuracy)
+    Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE WriteFullAccuracy)
     Q_PROPERTY(bool FullAccuracyEdit READ FullAccuracyEdit WRITE SetFullAccuracyEdit)
     Q_PROPERTY(bool TrimTrailingZeroes READ TrimTrailingZeroes WRITE SetTrimTrailingZeroes)
     Q_PROPERTY(orv::NumEditEnums::TOrvSeparatorStyle ThousandSeparators READ ThousandSeparators WRITE SetThousandSeparators)

@@ -182,6 +182,12 @@ public:
     void SetDecimalPlaces(int value) override { ValueEdit().SetDecimalPlaces(value); }
     bool FullAccuracy() const { return ValueEdit().FullAccuracy(); }
     void SetFullAccuracy(bool value) { ValueEdit().SetFullAccuracy(value); }
+    /// The write through Qt: switching re-reads the text, which may not convert; that is a
+    /// warning there, never an exception.
+    void WriteFullAccuracy(bool value)
+    {
+        WriteFromQt(*this, "FullAccuracy", [&] { SetFullAccuracy(value); });
+    }
     bool ShowThousandSeparators() const { return ValueEdit().ShowThousandSeparators(); }
     void SetShowThousandSeparators(bool value) { ValueEdit().SetShowThousandSeparators(value); }
 

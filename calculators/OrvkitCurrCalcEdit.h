@@ -17,7 +17,7 @@ class TOrvCurrencyCalcEdit : public TOrvCalcEditT<TOrvCurrencyEdit, TOrvCalculat
     Q_OBJECT
     Q_PROPERTY(orv::TOrvCalculator* CalculatorControl READ CalculatorControl WRITE SetCalculatorControl)
     Q_PROPERTY(qint64 AsCurrency READ PeekCurrencyRaw WRITE WriteCurrencyRaw STORED false)
-    Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE SetFullAccuracy)
+    Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE WriteFullAccuracy)
     Q_PROPERTY(orv::CurrencyEnums::TOrvCurrencyFormatType FormatType READ FormatType WRITE SetFormatType)
     Q_PROPERTY(QString CurrencyStr READ CurrencyStr WRITE SetCurrencyStr)
     Q_PROPERTY(orv::CurrencyEnums::TCurrencyFormatType CurrencyFormat READ CurrencyFormat WRITE SetCurrencyFormat)

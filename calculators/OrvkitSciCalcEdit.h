@@ -17,7 +17,7 @@ class TOrvSciCalcEdit : public TOrvCalcEditT<TOrvSciFloatEdit, TOrvSciCalculator
     Q_PROPERTY(bool SciRange READ SciRange WRITE SetSciRange)
     Q_PROPERTY(double SciMin READ SciMin WRITE SetSciMin)
     Q_PROPERTY(double SciMax READ SciMax WRITE SetSciMax)
-    Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE SetFullAccuracy)
+    Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE WriteFullAccuracy)
     Q_PROPERTY(bool FullAccuracyEdit READ FullAccuracyEdit WRITE SetFullAccuracyEdit)
     Q_PROPERTY(bool TrimTrailingZeroes READ TrimTrailingZeroes WRITE SetTrimTrailingZeroes)
     Q_PROPERTY(bool ShowThousandSeparators READ ShowThousandSeparators WRITE SetShowThousandSeparators)

@@ -67,8 +67,15 @@ void TOrvBaseCurrEdit::SetFullAccuracy(bool value)
     if (value == fFullAccuracy)
         return;
     fFullAccuracy = value;
-    if (!value)
-        ConvertText();
+    if (!value) {
+        // A text that does not convert leaves the switch as it was.
+        try {
+            ConvertText();
+        } catch (...) {
+            fFullAccuracy = true;
+            throw;
+        }
+    }
     DoDisplay();
 }
 

@@ -397,6 +397,19 @@ TEST(CalcEditPublished, StoreValueDecidesWhetherAsFloatIsStored)
     }
 }
 
+TEST_F(CalcEditTest, FullAccuracyWrittenThroughQtOverATextThatDoesNotConvertRaisesNothing)
+{
+    money->SetAsFloat(12.5L);
+    money->SetFullAccuracy(true);
+    money->ValueEdit().setText(QStringLiteral("1$2$3"));
+    // Leaving full accuracy reads the text again.
+    EXPECT_THROW(money->SetFullAccuracy(false), Exception) << "the C++ setter reports the text";
+    EXPECT_TRUE(money->FullAccuracy()) << "and leaves the switch as it was";
+    EXPECT_NO_THROW(money->setProperty("FullAccuracy", false));
+    EXPECT_TRUE(money->FullAccuracy());
+    EXPECT_EQ(money->ValueEdit().text(), QStringLiteral("1$2$3"));
+}
+
 TEST(CalcEditEnumProperties, ReadAndWriteByKeyName)
 {
     TOrvCalcEdit calc;
