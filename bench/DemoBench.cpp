@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <malloc.h>
 #include <cstdio>
 #include <memory>
 
@@ -104,14 +103,9 @@ void BM_OpenAndPaint(benchmark::State& state)
     }
 }
 
-/// Heap bytes a shown window holds, beyond what was in use before it was made.
 size_t HeapHeld(std::unique_ptr<QWidget> (*make)())
 {
-    const size_t before = mallinfo2().uordblks;
-    const std::unique_ptr<QWidget> window = make();
-    orvbench::ShowExposed(*window);
-    window->repaint();
-    return mallinfo2().uordblks - before;
+    return orvbench::HeapHeldBy(make);
 }
 
 BENCHMARK(BM_OpenAndPaint<DemoWindow>)->Name("BM_OpenDemoWindow")->Unit(benchmark::kMillisecond);

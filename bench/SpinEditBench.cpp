@@ -13,7 +13,6 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <malloc.h>
 #include <cstdio>
 #include <memory>
 
@@ -87,11 +86,7 @@ void BM_Repaint(benchmark::State& state)
 template <typename W>
 double HeapOfForm(int count)
 {
-    const size_t before = mallinfo2().uordblks;
-    const std::unique_ptr<QWidget> form = Form<W>(count);
-    ShowExposed(*form);
-    form->repaint();
-    return double(mallinfo2().uordblks - before);
+    return double(orvbench::HeapHeldBy([count] { return Form<W>(count); }));
 }
 
 /// Heap bytes one shown and painted control holds: a form of `kFormCount` less the same
