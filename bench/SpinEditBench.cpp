@@ -77,6 +77,10 @@ void BM_Repaint(benchmark::State& state)
     QWidget* control = Make<W>(&form);
     form.resize(ControlSize() + QSize(8, 8));
     ShowExposed(form);
+    // As most controls of a form lie: without the focus, which would select a whole text in
+    // one of a pair and not in the other.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     control->repaint();
     for (auto _ : state)
         control->repaint();

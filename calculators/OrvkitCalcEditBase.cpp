@@ -4,10 +4,10 @@
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitMathErrors.h>
 #include <orvkit/engines/OrvkitExpressions.h>
+#include <orvkit/framework/OrvkitDisabledWhile.h>
 #include <orvkit/framework/OrvkitKeys.h>
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QtDebug>
 #include <cmath>
@@ -31,27 +31,6 @@ QString ErrorText(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-/// Disables a widget for a scope and gives it back the state it had, also when the
-/// scope is left by an exception; a widget disabled before stays disabled.
-class [[nodiscard]] TDisabledScope {
-public:
-    explicit TDisabledScope(QWidget& widget)
-        : fWidget(&widget), fWasDisabled(widget.testAttribute(Qt::WA_ForceDisabled))
-    {
-        widget.setEnabled(false);
-    }
-    ~TDisabledScope()
-    {
-        if (fWidget)
-            fWidget->setEnabled(!fWasDisabled);
-    }
-    TDisabledScope(const TDisabledScope&) = delete;
-    TDisabledScope& operator=(const TDisabledScope&) = delete;
-
-private:
-    QPointer<QWidget> fWidget;
-    bool fWasDisabled;
-};
 } // namespace
 
 QPoint CalcPopupPosition(QPoint below, int editHeight, QSize window, const QRect& screen)
@@ -70,11 +49,10 @@ TOrvCustomCalcEdit::TOrvCustomCalcEdit(QWidget* parent, std::unique_ptr<TOrvBase
     : TOrvEditBtnPanel(parent, std::move(edit), kEditWidth, kButtonWidth), fCalcTitle(DefaultTitle())
 {
     Edit()->SetAlignment(taRightJustify);
-    fCalcBtn = new TOrvSpeedBtn(this);
-    fCalcBtn->setAccessibleName(DefaultTitle());
-    AddButton(fCalcBtn);
+    fCalcBtn = &AddButton(DefaultTitle());
     RedrawGlyph();
-    connect(fCalcBtn, &QToolButton::clicked, this, [this] { SafePopup(fCalcBtn); });
+    // The button is no object of its own: the panel starts the popup on its behalf.
+    fCalcBtn->OnClick = [this] { SafePopup(this); };
     Edit()->OnNull = [this](QObject*) {
         if (OnNull)
             OnNull(this);
@@ -123,8 +101,7 @@ void TOrvCustomCalcEdit::RedrawGlyph()
     } else {
         glyph = GlyphBitmap(CalcGlyphName(fCalcGlyphType));
     }
-    fCalcBtn->setIcon(QIcon(glyph));
-    fCalcBtn->setIconSize(glyph.size());
+    fCalcBtn->setIcon(glyph);
 }
 
 void TOrvCustomCalcEdit::SetCalcGlyphType(TOrvCalcGlyphType value)
@@ -249,8 +226,8 @@ void TOrvCustomCalcEdit::Popup(QObject* starter)
         ~TClosed() { emit edit.popupClosed(accepted); }
     } closed{*this, accepted};
     {
-        const TDisabledScope button(*fCalcBtn);
-        const TDisabledScope edit(*Edit());
+        const TOrvDisabledWhile button(*fCalcBtn);
+        const TOrvDisabledWhile edit(*Edit());
         accepted = RunCalculator(starter, value);
     }
     if (OnEndPopup) {

@@ -7,7 +7,6 @@
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
 #include <orvkit/framework/OrvkitGlyphs.h>
-#include <orvkit/framework/OrvkitSpeedBtn.h>
 
 #include <QPoint>
 #include <QPointer>
@@ -52,7 +51,7 @@ class TOrvCustomCalcEdit : public TOrvEditBtnPanel {
 public:
     ~TOrvCustomCalcEdit() override;
 
-    QToolButton* CalcBtn() const { return fCalcBtn; }
+    TOrvPanelButton* CalcBtn() const { return fCalcBtn; }
 
     /// Focuses the control, then pops the calculator up with the control as the sender.
     /// What a step raises reaches the caller, after the states are restored.
@@ -149,7 +148,7 @@ private:
     /// A popup from the button or Alt+Down, where nothing may be thrown.
     void SafePopup(QObject* starter);
 
-    TOrvSpeedBtn* fCalcBtn = nullptr;
+    TOrvPanelButton* fCalcBtn = nullptr;
     QPointer<TOrvCustomCalculator> fCalculator;
     bool fCalcCenter = false;
     QString fCalcTitle;

@@ -4,9 +4,8 @@
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/framework/OrvkitGlyphs.h>
 #include <orvkit/framework/OrvkitKeys.h>
-#include <orvkit/framework/OrvkitSpeedBtn.h>
+#include <orvkit/framework/OrvkitDisabledWhile.h>
 
-#include <QIcon>
 #include <QScreen>
 #include <cmath>
 
@@ -15,29 +14,6 @@ namespace orv {
 namespace {
 constexpr int kEditWidth = 79;
 constexpr int kButtonWidth = 21;
-
-/// Disables a widget for a while and gives it back the state it had, if it still exists.
-/// What is restored is the widget's own switch, not what it inherits: a child of a disabled
-/// panel must come back enabled when the panel is enabled again.
-class TDisabledWhile {
-public:
-    explicit TDisabledWhile(QWidget* widget)
-        : fWidget(widget), fWasEnabled(!widget->testAttribute(Qt::WA_ForceDisabled))
-    {
-        widget->setEnabled(false);
-    }
-    ~TDisabledWhile()
-    {
-        if (fWidget)
-            fWidget->setEnabled(fWasEnabled);
-    }
-    TDisabledWhile(const TDisabledWhile&) = delete;
-    TDisabledWhile& operator=(const TDisabledWhile&) = delete;
-
-private:
-    QPointer<QWidget> fWidget;
-    bool fWasEnabled;
-};
 
 /// The component's title replaced for one popup, restored if the component still exists.
 class TTitleWhile {
@@ -66,13 +42,9 @@ TOrvCalEdit::TOrvCalEdit(QWidget* parent)
 {
     Edit()->SetAlignment(taLeftJustify);
     Edit()->SetStoreValue(false);
-    auto* button = new TOrvSpeedBtn(this);
-    button->setObjectName(QStringLiteral("CalBtn"));
-    button->setAccessibleName(tr("Calendar"));
-    fCalBtn = button;
-    AddButton(button);
+    fCalBtn = &AddButton(tr("Calendar"));
     RedrawGlyph();
-    connect(button, &QToolButton::clicked, this, &TOrvCalEdit::Popup);
+    fCalBtn->OnClick = [this] { Popup(); };
 }
 
 TOrvCalEdit::~TOrvCalEdit()
@@ -122,8 +94,7 @@ void TOrvCalEdit::RedrawGlyph()
     } else {
         glyph = GlyphBitmap(QStringLiteral("CALGLYPH"));
     }
-    fCalBtn->setIcon(QIcon(glyph));
-    fCalBtn->setIconSize(glyph.size());
+    fCalBtn->setIcon(glyph);
 }
 
 QPoint TOrvCalEdit::PopupPos() const
@@ -173,8 +144,8 @@ void TOrvCalEdit::Popup()
         {
             fPoppedUp = true;
             emit popupOpened();
-            const TDisabledWhile button(fCalBtn);
-            const TDisabledWhile edit(Edit());
+            const TOrvDisabledWhile button(*fCalBtn);
+            const TOrvDisabledWhile edit(*Edit());
             accepted = RunPopup(value);
             if (!self)
                 return;

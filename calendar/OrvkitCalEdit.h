@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <functional>
 
-class QToolButton;
 
 ORVKIT_EXPORT_BEGIN
 namespace orv {
@@ -55,7 +54,7 @@ public:
     ~TOrvCalEdit() override;
 
     TOrvDateEdit& ValueEdit() const { return static_cast<TOrvDateEdit&>(*Edit()); }
-    QToolButton* CalBtn() const { return fCalBtn; }
+    TOrvPanelButton* CalBtn() const { return fCalBtn; }
 
     TOrvCalendar* CalendarControl() const { return fCalendar; }
     /// Attaching gives the date edit the component's OnCalEditConvert and takes the
@@ -154,7 +153,7 @@ private:
     bool RunPopup(TDateTime& value);
     bool RunComponent(TOrvCalendar& calendar, TDateTime& value);
 
-    QToolButton* fCalBtn = nullptr;
+    TOrvPanelButton* fCalBtn = nullptr;
     QPointer<TOrvCalendar> fCalendar;
     QString fCalTitle;
     bool fCalCenter = false;

@@ -2,10 +2,14 @@
 
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/framework/OrvkitGeometry.h>
+#include <orvkit/framework/OrvkitPanelAccessible.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QTimerEvent>
 #include <algorithm>
 
 namespace orv {
@@ -20,6 +24,7 @@ TOrvEditBtnPanel::TOrvEditBtnPanel(QWidget* parent, std::unique_ptr<TOrvBaseEdit
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     Q_ASSERT(edit);
+    InstallPanelAccessibility();
     edit->setParent(this); // the panel owns it from here on
     fEdit = edit.release();
     fEdit->SetParentFont(true);
@@ -28,6 +33,9 @@ TOrvEditBtnPanel::TOrvEditBtnPanel(QWidget* parent, std::unique_ptr<TOrvBaseEdit
     // A buddy label gives the focus only to a widget that takes it; the proxy passes it
     // on, and Tab skips widgets with a proxy.
     setFocusPolicy(Qt::StrongFocus);
+    // Hover events tell which button is under the mouse without mouse tracking, which
+    // would report every move to the panel's handlers.
+    setAttribute(Qt::WA_Hover);
     TakeOverEvents();
     resize(editWidth + buttonWidth, fEdit->AutoSize() ? AutoHeight() : kInitialHeight);
     Redraw();
@@ -96,18 +104,145 @@ void TOrvEditBtnPanel::ReleaseEvents()
         fEdit->OnNull = nullptr;
         fEdit->OnSpecialColor = nullptr;
     }
-    for (QToolButton* button : std::as_const(fButtons))
-        button->disconnect(this);
 }
 
-void TOrvEditBtnPanel::AddButton(QToolButton* button)
+TOrvPanelButton& TOrvEditBtnPanel::AddButton(const QString& accessibleName)
 {
-    button->setParent(this);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setVisible(!HideButton());
-    fButtons.append(button);
+    auto& button = *fButtons.emplace_back(std::make_unique<TOrvPanelButton>(*this));
+    button.setAccessibleName(accessibleName);
+    button.fHidden = HideButton();
     Layout();
     Redraw();
+    return button;
+}
+
+TOrvPanelButton* TOrvEditBtnPanel::ButtonAt(const QPoint& pos) const
+{
+    for (const auto& button : fButtons)
+        if (!button->fHidden && button->fGeometry.contains(pos))
+            return button.get();
+    return nullptr;
+}
+
+void TOrvEditBtnPanel::SetHot(TOrvPanelButton* button)
+{
+    if (button == fHot)
+        return;
+    if (fHot)
+        fHot->Update();
+    fHot = button;
+    if (fHot)
+        fHot->Update();
+}
+
+void TOrvEditBtnPanel::ReleaseHeld()
+{
+    fRepeat.stop();
+    if (!fHeld)
+        return;
+    fHeld->fDown = false;
+    fHeld->Update();
+    fHeld = nullptr;
+}
+
+bool TOrvEditBtnPanel::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        SetHot(ButtonAt(static_cast<QHoverEvent*>(e)->position().toPoint()));
+        break;
+    case QEvent::HoverLeave:
+        SetHot(nullptr);
+        break;
+    default:
+        break;
+    }
+    return TOrvCustomBtnPanel::event(e);
+}
+
+void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
+{
+    if (frameShape() != QFrame::NoFrame)
+        TOrvCustomBtnPanel::paintEvent(e);
+    QPainter painter(this);
+    for (const auto& button : fButtons)
+        if (!button->fHidden && e->rect().intersects(button->fGeometry))
+            button->Paint(painter, button.get() == fHot);
+}
+
+// Only the left button presses a button; the others reach the panel's handlers as before.
+void TOrvEditBtnPanel::mousePressEvent(QMouseEvent* e)
+{
+    TOrvPanelButton* button = e->button() == Qt::LeftButton ? ButtonAt(e->position().toPoint()) : nullptr;
+    if (!button || !button->isEnabled()) {
+        TOrvCustomBtnPanel::mousePressEvent(e);
+        return;
+    }
+    e->accept();
+    ReleaseHeld();
+    fHeld = button;
+    button->fDown = true;
+    button->Update();
+    if (button->Repeatable())
+        fRepeat.start(static_cast<int>(std::clamp(button->Interval(), 1u, 24u * 3600 * 1000)), this);
+}
+
+void TOrvEditBtnPanel::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!fHeld) {
+        TOrvCustomBtnPanel::mouseMoveEvent(e);
+        return;
+    }
+    e->accept();
+    // Moved off the button it looks released and does not repeat until it is back.
+    const bool over = fHeld->fGeometry.contains(e->position().toPoint());
+    if (over != fHeld->fDown) {
+        fHeld->fDown = over;
+        fHeld->Update();
+    }
+}
+
+void TOrvEditBtnPanel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!fHeld || e->button() != Qt::LeftButton) {
+        TOrvCustomBtnPanel::mouseReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    TOrvPanelButton* button = fHeld;
+    const bool over = button->fDown;
+    ReleaseHeld(); // before the click, whose handler may take a while or delete the panel
+    if (over)
+        button->click();
+}
+
+void TOrvEditBtnPanel::timerEvent(QTimerEvent* e)
+{
+    if (e->timerId() != fRepeat.timerId()) {
+        TOrvCustomBtnPanel::timerEvent(e);
+        return;
+    }
+    if (!fHeld || !fHeld->isEnabled()) {
+        ReleaseHeld();
+        return;
+    }
+    if (fHeld->fDown)
+        fHeld->click();
+}
+
+void TOrvEditBtnPanel::hideEvent(QHideEvent* e)
+{
+    ReleaseHeld();
+    SetHot(nullptr);
+    TOrvCustomBtnPanel::hideEvent(e);
+}
+
+void TOrvEditBtnPanel::EnabledChanged()
+{
+    TOrvCustomBtnPanel::EnabledChanged();
+    if (!isEnabled())
+        ReleaseHeld();
 }
 
 void TOrvEditBtnPanel::SetUICtrl(TOrvUICtrl* value)
@@ -138,9 +273,14 @@ void TOrvEditBtnPanel::SetColorSet(const TOrvEditColorSet& value)
 void TOrvEditBtnPanel::SetHideButton(bool value)
 {
     TOrvCustomBtnPanel::SetHideButton(value);
-    for (QToolButton* button : std::as_const(fButtons))
-        button->setVisible(!value);
+    if (value) {
+        ReleaseHeld();
+        SetHot(nullptr);
+    }
+    for (const auto& button : fButtons)
+        button->fHidden = value;
     Layout();
+    update();
 }
 
 void TOrvEditBtnPanel::SetAutoSize(bool value)
@@ -183,7 +323,7 @@ void TOrvEditBtnPanel::Redraw()
 {
     const TOrvUICtrl* ui = UICtrl();
     const bool flat = ui && ui->ColorSet() ? ui->ColorSet()->FlatBtns() : fEdit->ColorSet().FlatBtns();
-    for (QToolButton* button : std::as_const(fButtons))
+    for (const auto& button : fButtons)
         button->setAutoRaise(flat);
     fEdit->Redraw();
 }
@@ -305,12 +445,20 @@ void TOrvEditBtnPanel::Layout()
     // The edit does not grow into the room of a hidden button.
     const int left = std::max(0, width() - fButtonWidth);
     PlaceChild(*fEdit, QRect(0, 0, left, h));
+    const auto place = [this](TOrvPanelButton& button, const QRect& logical) {
+        const QRect at = QStyle::visualRect(layoutDirection(), rect(), logical);
+        if (at == button.fGeometry)
+            return;
+        button.Update();
+        button.fGeometry = at;
+        button.Update();
+    };
     if (fButtons.size() == 1) {
-        PlaceChild(*fButtons[0], QRect(left, 0, fButtonWidth, h));
+        place(*fButtons[0], QRect(left, 0, fButtonWidth, h));
     } else if (fButtons.size() == 2) {
         const int down = h / 2;
-        PlaceChild(*fButtons[0], QRect(left, 0, fButtonWidth, h - down));
-        PlaceChild(*fButtons[1], QRect(left, h - down, fButtonWidth, down));
+        place(*fButtons[0], QRect(left, 0, fButtonWidth, h - down));
+        place(*fButtons[1], QRect(left, h - down, fButtonWidth, down));
     }
 }
 

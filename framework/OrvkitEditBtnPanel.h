@@ -3,12 +3,13 @@
 #include <orvkit/core/OrvkitExport.h>
 
 #include <orvkit/framework/OrvkitEdit.h>
+#include <orvkit/framework/OrvkitPanelButton.h>
 #include <orvkit/framework/OrvkitPanels.h>
 
-#include <QList>
+#include <QBasicTimer>
 #include <QPointer>
-#include <QToolButton>
 #include <memory>
+#include <vector>
 
 ORVKIT_EXPORT_BEGIN
 namespace orv {
@@ -17,8 +18,8 @@ namespace orv {
 /// at the right (one button at full height, or an up button over a down button that
 /// takes half the height rounded down). The panel takes over the edit's notifications and
 /// fires its own, passes the focus to the edit, and forwards the edit-like operations,
-/// the colour set, the UI control and its usage to it. Spin edits, calculator edits and
-/// the calendar edit stand on it.
+/// the colour set, the UI control and its usage to it. The panel draws the buttons and
+/// handles their mouse itself. Spin edits, calculator edits and the calendar edit stand on it.
 class TOrvEditBtnPanel : public TOrvCustomBtnPanel {
     Q_OBJECT
     Q_PROPERTY(orv::EditEnums::TAlignment Alignment READ Alignment WRITE SetAlignment)
@@ -45,7 +46,7 @@ public:
     TOrvBaseEdit* Edit() const { return fEdit; }
     TAlignment Alignment() const { return fEdit->Alignment(); }
     void SetAlignment(TAlignment value) { fEdit->SetAlignment(value); }
-    const QList<QToolButton*>& Buttons() const { return fButtons; }
+    const std::vector<std::unique_ptr<TOrvPanelButton>>& Buttons() const { return fButtons; }
     /// The width of the button column, also while the buttons are hidden.
     int ButtonWidth() const { return fButtonWidth; }
 
@@ -137,8 +138,8 @@ protected:
     /// font) and `editWidth` its width; the panel is `editWidth + buttonWidth` wide and 21
     /// high. Descendants add their buttons with AddButton.
     TOrvEditBtnPanel(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth, int buttonWidth);
-    /// Places a button right of the edit, below the ones added before.
-    void AddButton(QToolButton* button);
+    /// A new button right of the edit, below the ones added before.
+    TOrvPanelButton& AddButton(const QString& accessibleName);
 
     // The taken-over notifications of the edit; each fires the panel's own event. The
     // mouse events of the edit fire the panel's, with the panel as the sender.
@@ -163,6 +164,14 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void Loaded() override;
     void connectNotify(const QMetaMethod& signal) override;
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void EnabledChanged() override;
     /// Places the edit and the buttons for the panel's size.
     virtual void Layout();
     /// The value signal fires if the panel's value changed (not while loading).
@@ -173,9 +182,18 @@ private:
 
     void TakeOverEvents();
     void ReleaseEvents();
+    /// The visible button at `pos`, if any.
+    TOrvPanelButton* ButtonAt(const QPoint& pos) const;
+    void SetHot(TOrvPanelButton* button);
+    /// Lets go of a held button without a click.
+    void ReleaseHeld();
 
     QPointer<TOrvBaseEdit> fEdit;
-    QList<QToolButton*> fButtons;
+    std::vector<std::unique_ptr<TOrvPanelButton>> fButtons;
+    TOrvPanelButton* fHeld = nullptr; // pressed with the mouse and not yet released
+    TOrvPanelButton* fHot = nullptr;  // under the mouse
+    // A basic timer rather than a QTimer: one object fewer for each of hundreds of panels.
+    QBasicTimer fRepeat;
     int fButtonWidth;
     int fHintWidth;
     bool fInLayout = false;

@@ -4,7 +4,9 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOptionFrame>
+#include <QStyleOptionToolButton>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -15,61 +17,107 @@ namespace {
 // Larger panels are rare and would crowd the shared cache out.
 constexpr int kMaxCachedSide = 512;
 
-bool Cacheable(const QStyleOptionFrame& option)
+bool CacheableSize(const QSize& size)
 {
-    const QSize size = option.rect.size();
-    return option.lineWidth > 0 && !size.isEmpty() && size.width() <= kMaxCachedSide &&
-           size.height() <= kMaxCachedSide && option.palette.base().style() == Qt::SolidPattern;
+    return !size.isEmpty() && size.width() <= kMaxCachedSide && size.height() <= kMaxCachedSide;
 }
 
-// Built as raw numbers rather than formatted text: the key is made on every paint.
-QString CacheKey(const QStyleOptionFrame& option, const QStyle& style, qreal scale)
+// Styles derive outlines, shadows, bevels and focus rings from these roles.
+constexpr QPalette::ColorRole kRoles[] = {QPalette::Base,      QPalette::Window, QPalette::Button,
+                                          QPalette::ButtonText, QPalette::Highlight, QPalette::Shadow,
+                                          QPalette::Dark,      QPalette::Light,  QPalette::Mid,
+                                          QPalette::Midlight};
+
+/// A cache key built as raw numbers rather than formatted text: it is made on every paint.
+class TKey {
+public:
+    TKey(uint32_t tag, const QStyleOption& option, const QStyle& style, qreal scale)
+    {
+        const auto styleId = quintptr(&style);
+        for (const uint32_t field : {tag, uint32_t(styleId), uint32_t(uint64_t(styleId) >> 32),
+                                     uint32_t(option.rect.width()), uint32_t(option.rect.height()),
+                                     uint32_t(option.state), uint32_t(option.direction),
+                                     uint32_t(qRound(scale * 1000))})
+            Push(field);
+        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : option.state & QStyle::State_Active   ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+        for (const QPalette::ColorRole role : kRoles)
+            Push(option.palette.color(group, role).rgba());
+    }
+    void Add(uint64_t value)
+    {
+        Push(uint32_t(value));
+        Push(uint32_t(value >> 32));
+    }
+    QString Text() const
+    {
+        return QString(reinterpret_cast<const QChar*>(fFields.data()), qsizetype(fCount * 2));
+    }
+
+private:
+    void Push(uint32_t field)
+    {
+        Q_ASSERT(fCount < fFields.size());
+        fFields[fCount++] = field;
+    }
+
+    std::array<uint32_t, 32> fFields{};
+    size_t fCount = 0;
+};
+
+/// Draws `draw` (which paints at the option's rect moved to 0, 0) through a cached pixmap.
+template <typename Option, typename Draw>
+void DrawThroughCache(QPainter& painter, const Option& option, const QString& key, Draw draw)
 {
-    const QPalette& p = option.palette;
-    const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
-    const auto styleId = quintptr(&style);
-    // Styles derive the outline, the shadow and the focus ring from these roles.
-    const QPalette::ColorRole roles[] = {QPalette::Base,   QPalette::Window, QPalette::Button, QPalette::Highlight,
-                                         QPalette::Shadow, QPalette::Dark,   QPalette::Light,  QPalette::Mid};
-    uint32_t fields[11 + std::size(roles)] = {0x4f6c5000u, // a tag of its own in the shared cache
-                                             uint32_t(styleId),
-                                             uint32_t(uint64_t(styleId) >> 32),
-                                             uint32_t(option.rect.width()),
-                                             uint32_t(option.rect.height()),
-                                             uint32_t(option.state),
-                                             uint32_t(option.direction),
-                                             uint32_t(option.lineWidth),
-                                             uint32_t(option.midLineWidth),
-                                             uint32_t(option.features),
-                                             uint32_t(qRound(scale * 1000))};
-    for (size_t i = 0; i < std::size(roles); ++i)
-        fields[11 + i] = p.color(group, roles[i]).rgba();
-    return QString(reinterpret_cast<const QChar*>(fields), int(std::size(fields) * 2));
+    const qreal scale = painter.device()->devicePixelRatio();
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(option.rect.size() * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        Option at = option;
+        at.rect.moveTopLeft(QPoint(0, 0));
+        QPainter cache(&pixmap);
+        draw(at, cache);
+        cache.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(option.rect.topLeft(), pixmap);
 }
 
 } // namespace
 
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget)
 {
-    if (!Cacheable(option))
+    if (option.lineWidth <= 0 || !CacheableSize(option.rect.size()) ||
+        option.palette.base().style() != Qt::SolidPattern)
         return false;
     QStyle& style = *widget.style();
-    const qreal scale = painter.device()->devicePixelRatio();
-    const QString key = CacheKey(option, style, scale);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(option.rect.size() * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QStyleOptionFrame at = option;
-        at.rect.moveTopLeft(QPoint(0, 0));
-        QPainter cache(&pixmap);
+    TKey key(0x4f6c5000u, option, style, painter.device()->devicePixelRatio());
+    key.Add(uint64_t(option.lineWidth) | uint64_t(option.midLineWidth) << 16 | uint64_t(option.features) << 32);
+    DrawThroughCache(painter, option, key.Text(), [&](const QStyleOptionFrame& at, QPainter& cache) {
         style.drawPrimitive(QStyle::PE_PanelLineEdit, &at, &cache, &widget);
-        cache.end();
-        QPixmapCache::insert(key, pixmap);
-    }
-    painter.drawPixmap(option.rect.topLeft(), pixmap);
+    });
     return true;
+}
+
+void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QWidget& widget)
+{
+    QStyle& style = *widget.style();
+    // Only an icon button is drawn from the cache: text would bring the font into the key.
+    if (!CacheableSize(option.rect.size()) || option.palette.button().style() != Qt::SolidPattern ||
+        option.toolButtonStyle != Qt::ToolButtonIconOnly || option.features != QStyleOptionToolButton::None) {
+        style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &widget);
+        return;
+    }
+    TKey key(0x4f6c5400u, option, style, painter.device()->devicePixelRatio());
+    key.Add(uint64_t(option.icon.cacheKey()));
+    key.Add(uint64_t(uint32_t(option.iconSize.width())) | uint64_t(uint32_t(option.iconSize.height())) << 32);
+    key.Add(uint64_t(option.subControls) | uint64_t(option.activeSubControls) << 32);
+    DrawThroughCache(painter, option, key.Text(), [&](const QStyleOptionToolButton& at, QPainter& cache) {
+        style.drawComplexControl(QStyle::CC_ToolButton, &at, &cache, &widget);
+    });
 }
 
 } // namespace orv

@@ -6,6 +6,7 @@
 
 class QPainter;
 class QStyleOptionFrame;
+class QStyleOptionToolButton;
 class QWidget;
 
 ORVKIT_EXPORT_BEGIN
@@ -18,6 +19,10 @@ namespace orv {
 /// pixmap cannot stand in for the style (a base that is not one plain colour, a panel
 /// without a frame, an empty or huge size); the caller then lets the style draw.
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
+
+/// Draws a tool button (bevel and icon) as the style draws it for `option`, from a pixmap
+/// kept in QPixmapCache where one can stand in for the style, else straight through it.
+void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QWidget& widget);
 
 } // namespace orv
 ORVKIT_EXPORT_END

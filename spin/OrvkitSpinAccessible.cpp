@@ -1,35 +1,35 @@
 #include <orvkit/spin/OrvkitSpinAccessible.h>
 
+#include <orvkit/framework/OrvkitPanelAccessible.h>
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
-#include <QAccessibleWidget>
 #include <QMetaProperty>
 
 namespace orv {
 
 namespace {
 
-class TOrvSpinAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+class TOrvSpinAccessible final : public TOrvPanelAccessible, public QAccessibleValueInterface {
 public:
-    explicit TOrvSpinAccessible(TOrvCustomSpinEdit* spin) : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+    explicit TOrvSpinAccessible(TOrvCustomSpinEdit* spin) : TOrvPanelAccessible(spin, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return TOrvPanelAccessible::interface_cast(type);
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
             return Spin()->Edit()->text();
-        return QAccessibleWidget::text(t);
+        return TOrvPanelAccessible::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = TOrvPanelAccessible::state();
         s.focused = Spin()->Edit()->hasFocus();
         s.readOnly = Spin()->ReadOnly();
         return s;
@@ -67,8 +67,11 @@ QAccessibleInterface* SpinAccessibleFactory(const QString& className, QObject* o
 
 void InstallSpinAccessibility()
 {
-    // Qt keeps a factory once, however often it is installed.
-    QAccessible::installFactory(SpinAccessibleFactory);
+    static const bool installed = [] {
+        QAccessible::installFactory(SpinAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace orv

@@ -6,7 +6,6 @@
 #include <orvkit/spin/OrvkitSpinAccessible.h>
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -15,16 +14,11 @@ namespace orv {
 namespace {
 constexpr int kButtonWidth = 16;
 
-TOrvSpeedBtn* NewSpinButton(QWidget* parent, const char* glyph, const char* name, unsigned interval)
+void SetUpSpinButton(TOrvPanelButton& button, const char* glyph, unsigned interval)
 {
-    auto* button = new TOrvSpeedBtn(parent);
-    button->setAccessibleName(QCoreApplication::translate("OrvkitSpinEdit", name));
-    const QPixmap pixmap = GlyphBitmap(QString::fromLatin1(glyph));
-    button->setIcon(QIcon(pixmap));
-    button->setIconSize(pixmap.size());
-    button->SetRepeatable(true);
-    button->SetInterval(interval);
-    return button;
+    button.setIcon(GlyphBitmap(QString::fromLatin1(glyph)));
+    button.SetRepeatable(true);
+    button.SetInterval(interval);
 }
 } // namespace
 
@@ -33,12 +27,12 @@ TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBase
 {
     InstallSpinAccessibility();
     Edit()->SetAlignment(taRightJustify);
-    fUpBtn = NewSpinButton(this, "UPGLYPH", QT_TRANSLATE_NOOP("OrvkitSpinEdit", "Up"), fInterval);
-    fDownBtn = NewSpinButton(this, "DOWNGLYPH", QT_TRANSLATE_NOOP("OrvkitSpinEdit", "Down"), fInterval);
-    AddButton(fUpBtn);
-    AddButton(fDownBtn);
-    connect(fUpBtn, &QToolButton::clicked, this, &TOrvCustomSpinEdit::StepUp);
-    connect(fDownBtn, &QToolButton::clicked, this, &TOrvCustomSpinEdit::StepDown);
+    fUpBtn = &AddButton(QCoreApplication::translate("OrvkitSpinEdit", "Up"));
+    fDownBtn = &AddButton(QCoreApplication::translate("OrvkitSpinEdit", "Down"));
+    SetUpSpinButton(*fUpBtn, "UPGLYPH", fInterval);
+    SetUpSpinButton(*fDownBtn, "DOWNGLYPH", fInterval);
+    fUpBtn->OnClick = [this] { StepUp(); };
+    fDownBtn->OnClick = [this] { StepDown(); };
     Edit()->installEventFilter(this);
 }
 

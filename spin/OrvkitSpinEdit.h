@@ -5,7 +5,6 @@
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/edits/OrvkitNumEdit.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
-#include <orvkit/framework/OrvkitSpeedBtn.h>
 
 #include <QWheelEvent>
 #include <cmath>
@@ -91,8 +90,8 @@ class TOrvCustomSpinEdit : public TOrvEditBtnPanel {
 public:
     ~TOrvCustomSpinEdit() override;
 
-    TOrvSpeedBtn* UpBtn() const { return fUpBtn; }
-    TOrvSpeedBtn* DownBtn() const { return fDownBtn; }
+    TOrvPanelButton* UpBtn() const { return fUpBtn; }
+    TOrvPanelButton* DownBtn() const { return fDownBtn; }
 
     /// The up button's click: OnUpClick, one Step up, OnAfterUpClick; the value edit
     /// takes the focus first. Nothing on a read-only spin edit.
@@ -149,8 +148,8 @@ private:
     void Click(TOrvSpinMove move, const TNotifyEvent& before, const TNotifyEvent& after);
     void WheelStep(QWheelEvent& event);
 
-    TOrvSpeedBtn* fUpBtn = nullptr;
-    TOrvSpeedBtn* fDownBtn = nullptr;
+    TOrvPanelButton* fUpBtn = nullptr;
+    TOrvPanelButton* fDownBtn = nullptr;
     /// The arrows-as-tab default, switched off while the value edit has the focus.
     std::optional<TOrvScopedValue<bool>> fArrowsOff;
     unsigned fInterval = 400;

@@ -6,6 +6,7 @@
 
 #include "calculators/CalcTestSupport.h"
 #include "datetime/PrintQString.h"
+#include "support/PanelButtons.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -140,7 +141,7 @@ TEST_F(CalEditTest, AReadOnlyEditDoesNotPopUp)
     int calls = 0;
     edit->OnPopupCalendar = [&](QObject*, TDateTime&) { ++calls; };
     edit->DoPopup();
-    QTest::mouseClick(edit->CalBtn(), Qt::LeftButton);
+    test::ClickButton(edit->CalBtn());
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(edit->Edit()->isEnabled());
 }
@@ -164,7 +165,7 @@ TEST_F(CalEditTest, TheEventsRunInOrderAndMayChangeTheValue)
         value += 100;
     };
     edit->OnCalClickEnd = [&](QObject*) { order << "clickEnd"; };
-    QTest::mouseClick(edit->CalBtn(), Qt::LeftButton);
+    test::ClickButton(edit->CalBtn());
     EXPECT_EQ(order, QStringList({"click", "start", "popup", "end", "clickEnd"}));
     EXPECT_EQ(edit->AsDateTime(), kMarch10 + 111);
     EXPECT_TRUE(edit->Edit()->hasFocus());

@@ -1,9 +1,13 @@
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
 
-#include <orvkit/framework/OrvkitSpeedBtn.h>
+#include <orvkit/framework/OrvkitGlyphs.h>
 
+#include "support/PanelButtons.h"
+
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,10 +21,15 @@ public:
     TTestPanel(QWidget* parent, bool pair)
         : TOrvEditBtnPanel(parent, std::make_unique<TOrvBaseEdit>(), pair ? 71 : 66, pair ? 16 : 21)
     {
-        AddButton(new TOrvSpeedBtn(this));
-        if (pair)
-            AddButton(new TOrvSpeedBtn(this));
+        for (const char* glyph : {"UPGLYPH", "DOWNGLYPH"}) {
+            TOrvPanelButton& button = AddButton(QString::fromLatin1(glyph));
+            button.setIcon(GlyphBitmap(QString::fromLatin1(glyph)));
+            button.OnClick = [this, &button] { clicked.push_back(&button); };
+            if (!pair)
+                break;
+        }
     }
+    std::vector<const TOrvPanelButton*> clicked;
     QRect EditRect() const { return Edit()->geometry(); }
     QRect ButtonRect(int i) const { return Buttons()[i]->geometry(); }
 };
@@ -194,6 +203,141 @@ TEST_F(PanelTest, DestroyingAFocusedPanelReachesNoHandler)
     delete spin;
     spin = nullptr;
     EXPECT_FALSE(exited);
+}
+
+using test::ClickButton;
+using test::PressButton;
+using test::ReleaseButton;
+
+TEST_F(PanelTest, AButtonClicksOnReleaseOverItAndRepeatsWhileHeld)
+{
+    TOrvPanelButton* up = spin->Buttons()[0].get();
+    up->SetRepeatable(true);
+    up->SetInterval(50);
+    PressButton(up);
+    EXPECT_TRUE(up->isDown());
+    EXPECT_TRUE(spin->clicked.empty()) << "nothing before the first interval";
+    QTRY_VERIFY_WITH_TIMEOUT(spin->clicked.size() >= 2, 5000);
+    // Moved off, it looks released and stops repeating until it is back.
+    QTest::mouseMove(spin, spin->Edit()->geometry().center());
+    EXPECT_FALSE(up->isDown());
+    const size_t off = spin->clicked.size();
+    QTest::qWait(150);
+    EXPECT_EQ(spin->clicked.size(), off);
+    QTest::mouseMove(spin, up->geometry().center());
+    EXPECT_TRUE(up->isDown());
+    ReleaseButton(up);
+    EXPECT_FALSE(up->isDown());
+    EXPECT_GT(spin->clicked.size(), off) << "and once more on release";
+    const size_t released = spin->clicked.size();
+    QTest::qWait(150);
+    EXPECT_EQ(spin->clicked.size(), released);
+
+    // Released away from it: no click at all.
+    spin->clicked.clear();
+    TOrvPanelButton* down = spin->Buttons()[1].get();
+    PressButton(down);
+    QTest::mouseMove(spin, spin->Edit()->geometry().center());
+    QTest::mouseRelease(spin, Qt::LeftButton, {}, spin->Edit()->geometry().center());
+    EXPECT_TRUE(spin->clicked.empty());
+    ClickButton(down);
+    ASSERT_EQ(spin->clicked.size(), 1u);
+    EXPECT_EQ(spin->clicked[0], down);
+}
+
+TEST_F(PanelTest, OnlyAnEnabledShownButtonTakesTheLeftButton)
+{
+    int panelPresses = 0;
+    spin->OnMouseDown = [&](QObject* sender, Qt::MouseButton, TShiftState, int, int) {
+        EXPECT_EQ(sender, spin);
+        ++panelPresses;
+    };
+    TOrvPanelButton* up = spin->Buttons()[0].get();
+    ClickButton(up, Qt::RightButton);
+    EXPECT_EQ(panelPresses, 1) << "other mouse buttons reach the panel's handlers";
+    up->setEnabled(false);
+    ClickButton(up);
+    up->click();
+    EXPECT_FALSE(up->isEnabled());
+    up->setEnabled(true);
+    spin->setEnabled(false);
+    EXPECT_FALSE(up->isEnabled()) << "a disabled panel disables its buttons";
+    up->click();
+    spin->setEnabled(true);
+    spin->SetHideButton(true);
+    ClickButton(up);
+    EXPECT_TRUE(spin->clicked.empty());
+    spin->SetHideButton(false);
+    ClickButton(up);
+    EXPECT_EQ(spin->clicked.size(), 1u);
+
+    // Disabled while held, a repeating button lets go.
+    up->SetRepeatable(true);
+    up->SetInterval(20);
+    PressButton(up);
+    up->setEnabled(false);
+    QTest::qWait(100);
+    EXPECT_FALSE(up->isDown());
+    up->setEnabled(true);
+    ReleaseButton(up);
+    EXPECT_EQ(spin->clicked.size(), 1u);
+}
+
+/// The panel's buttons against a tool button given the same icon, size, palette and state.
+TEST_F(PanelTest, ButtonsLookLikeToolButtons)
+{
+    struct TLook {
+        const char* name;
+        bool flat, enabled, down, hot;
+    };
+    const TLook looks[] = {
+        {"raised", false, true, false, false}, {"flat", true, true, false, false},
+        {"flat, hot", true, true, false, true}, {"down", false, true, true, false},
+        {"disabled", false, false, false, false}, {"flat, disabled", true, false, false, false},
+    };
+    TOrvPanelButton* up = spin->Buttons()[0].get();
+    QToolButton native(&window);
+    native.setIcon(up->icon());
+    native.setIconSize(up->iconSize());
+    native.setGeometry(200, 0, up->geometry().width(), up->geometry().height());
+    native.show();
+    for (const TLook& look : looks) {
+        up->setAutoRaise(look.flat);
+        native.setAutoRaise(look.flat);
+        up->setEnabled(look.enabled);
+        native.setEnabled(look.enabled);
+        native.setDown(look.down);
+        native.setAttribute(Qt::WA_UnderMouse, look.hot || look.down); // pressed where the mouse is
+        if (look.down)
+            PressButton(up);
+        if (look.hot)
+            QTest::mouseMove(spin, up->geometry().center());
+        const QImage ours = spin->grab(up->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage theirs = native.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(ours, theirs) << look.name;
+        if (look.down)
+            ReleaseButton(up);
+        QTest::mouseMove(&window, QPoint(390, 190));
+    }
+}
+
+TEST_F(PanelTest, ButtonsAreNamedPressableAccessibleChildren)
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(spin);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->childCount(), 3);
+    EXPECT_EQ(panel->child(0)->object(), spin->Edit());
+    QAccessibleInterface* down = panel->child(2);
+    EXPECT_EQ(down->text(QAccessible::Name), u"DOWNGLYPH");
+    EXPECT_EQ(down->role(), QAccessible::Button);
+    EXPECT_EQ(panel->indexOfChild(down), 2);
+    EXPECT_EQ(down->parent(), panel);
+    EXPECT_EQ(panel->childAt(down->rect().center().x(), down->rect().center().y()), down);
+    down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(spin->clicked.size(), 1u);
+    EXPECT_EQ(spin->clicked[0], spin->Buttons()[1].get());
+    spin->Buttons()[1]->setEnabled(false);
+    EXPECT_TRUE(down->state().disabled);
 }
 
 } // namespace

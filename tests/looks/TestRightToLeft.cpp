@@ -2,10 +2,12 @@
 #include "support/TextContrast.h"
 
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
+#include <orvkit/framework/OrvkitEditBtnPanel.h>
 
 #include <QApplication>
 #include <QStyle>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace orv::test {
 namespace {
@@ -92,8 +94,22 @@ struct TMirroredChildren {
     std::function<QWidget*(QWidget*)> Make;
 };
 
-// Controls built of children (the groups' columns, the spin and popup buttons, the
-// panels of several edits) place every child mirrored.
+/// The places of a control's visible child widgets, then of the buttons its panel draws.
+std::vector<QRect> VisibleParts(const QWidget& control)
+{
+    std::vector<QRect> parts;
+    for (const QWidget* child : control.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow())
+            parts.push_back(child->geometry());
+    if (const auto* panel = qobject_cast<const TOrvEditBtnPanel*>(&control))
+        for (const auto& button : panel->Buttons())
+            if (button->isVisible())
+                parts.push_back(button->geometry());
+    return parts;
+}
+
+// Controls built of parts (the groups' columns, the spin and popup buttons, the panels of
+// several edits) place every part mirrored.
 TEST(RightToLeft, PanelsPlaceTheirChildrenMirrored)
 {
     const double date = MakeDate(2024, 3, 9);
@@ -113,25 +129,15 @@ TEST(RightToLeft, PanelsPlaceTheirChildrenMirrored)
     };
     for (const auto& c : cases) {
         TBothWays both(c.Make);
-        const auto ltrChildren = both.ltr->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        const auto rtlChildren = both.rtl->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(ltrChildren.size(), rtlChildren.size()) << c.Name;
-        int placed = 0;
-        for (qsizetype i = 0; i < ltrChildren.size(); ++i) {
-            if (!ltrChildren[i]->isVisible() || ltrChildren[i]->isWindow())
-                continue;
-            const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, both.rtl->rect(), ltrChildren[i]->geometry());
-            EXPECT_EQ(rtlChildren[i]->geometry(), mirrored)
-                << c.Name << ", child " << i << " " << ltrChildren[i]->metaObject()->className();
-            ++placed;
-        }
-        EXPECT_GE(placed, 2) << c.Name;
-        // Switched back, the children return to their places.
+        const std::vector<QRect> ltr = VisibleParts(*both.ltr);
+        ASSERT_EQ(ltr.size(), VisibleParts(*both.rtl).size()) << c.Name;
+        ASSERT_GE(ltr.size(), 2u) << c.Name;
+        for (size_t i = 0; i < ltr.size(); ++i)
+            EXPECT_EQ(VisibleParts(*both.rtl)[i], QStyle::visualRect(Qt::RightToLeft, both.rtl->rect(), ltr[i]))
+                << c.Name << ", part " << i;
+        // Switched back, the parts return to their places.
         both.rtl->setLayoutDirection(Qt::LeftToRight);
-        for (qsizetype i = 0; i < ltrChildren.size(); ++i)
-            if (ltrChildren[i]->isVisible()) {
-                EXPECT_EQ(rtlChildren[i]->geometry(), ltrChildren[i]->geometry()) << c.Name << " back, child " << i;
-            }
+        EXPECT_EQ(VisibleParts(*both.rtl), ltr) << c.Name << " back";
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "spin/SpinEditFixture.h"
 #include "support/EnumProperties.h"
+#include "support/PanelButtons.h"
 
 #include <orvkit/core/OrvkitGuards.h>
 
@@ -30,8 +31,8 @@ void Do(TOrvCustomSpinEdit& spin, Act act)
     case Act::CtrlPageUp: QTest::keyClick(edit, Qt::Key_PageUp, Qt::ControlModifier); break;
     case Act::CtrlPageDown: QTest::keyClick(edit, Qt::Key_PageDown, Qt::ControlModifier); break;
     case Act::CtrlUp: QTest::keyClick(edit, Qt::Key_Up, Qt::ControlModifier); break;
-    case Act::ButtonUp: QTest::mouseClick(spin.UpBtn(), Qt::LeftButton); break;
-    case Act::ButtonDown: QTest::mouseClick(spin.DownBtn(), Qt::LeftButton); break;
+    case Act::ButtonUp: test::ClickButton(spin.UpBtn()); break;
+    case Act::ButtonDown: test::ClickButton(spin.DownBtn()); break;
     }
 }
 
@@ -102,7 +103,7 @@ TEST_F(MonthSpinTest, EditorDisabledDropsTypingButStillSteps)
     QTest::keyClicks(spin->Edit(), QStringLiteral("9x"));
     EXPECT_EQ(spin->Text(), QStringLiteral("Apr"));
     Key(Qt::Key_Up);
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
+    test::ClickButton(spin->UpBtn());
     EXPECT_EQ(spin->Month(), 6);
 }
 

@@ -4,6 +4,7 @@
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include "spin/SpinEditFixture.h"
+#include "support/PanelButtons.h"
 
 #include <cmath>
 #include <limits>
@@ -54,8 +55,8 @@ TEST_F(PosSpinTest, StepsAndPageSteps)
 {
     spin->SetStep(25);
     spin->SetPageStep(60);
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
+    test::ClickButton(spin->UpBtn());
+    test::ClickButton(spin->UpBtn());
     EXPECT_EQ(spin->Value(), 50u);
     QTest::keyClick(spin->Edit(), Qt::Key_PageDown);
     EXPECT_EQ(spin->Value(), 0u);
@@ -71,7 +72,7 @@ TEST_F(FloatSpinTest, TenTenthsMakeOne)
     EXPECT_EQ(spin->DecimalPlaces(), 4);
     spin->SetStep(0.1L);
     for (int i = 0; i < 10; ++i)
-        QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
+        test::ClickButton(spin->UpBtn());
     EXPECT_EQ(spin->Text(), QStringLiteral("1.0000"));
     EXPECT_NEAR(double(spin->Value()), 1.0, 1e-4);
 }

@@ -1,6 +1,7 @@
 #include <orvkit/spin/OrvkitSpinEdit.h>
 
 #include "spin/SpinEditFixture.h"
+#include "support/PanelButtons.h"
 
 #include <QVBoxLayout>
 #include <limits>
@@ -75,7 +76,7 @@ TEST_F(IntSpinTest, ANewSpinEdit)
     EXPECT_TRUE(spin->Edit()->alignment() & Qt::AlignRight);
     EXPECT_TRUE(spin->TabStop());
     EXPECT_EQ(spin->focusProxy(), spin->Edit()) << "the focus goes to the value edit";
-    for (TOrvSpeedBtn* button : {spin->UpBtn(), spin->DownBtn()}) {
+    for (const TOrvPanelButton* button : {spin->UpBtn(), spin->DownBtn()}) {
         EXPECT_TRUE(button->Repeatable());
         EXPECT_EQ(button->Interval(), 400u);
         EXPECT_FALSE(button->icon().isNull());
@@ -105,11 +106,11 @@ TEST_F(IntSpinTest, ButtonsStepAndReportBeforeAndAfter)
     spin->OnDownClick = note("down");
     spin->OnAfterDownClick = note("after down");
     Focus(next);
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
+    test::ClickButton(spin->UpBtn());
     EXPECT_TRUE(spin->Focused()) << "a click focuses the value edit";
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
+    test::ClickButton(spin->UpBtn());
     EXPECT_EQ(spin->Value(), 2);
-    QTest::mouseClick(spin->DownBtn(), Qt::LeftButton);
+    test::ClickButton(spin->DownBtn());
     EXPECT_EQ(spin->Value(), 1);
     EXPECT_EQ(spin->Text(), u"1");
     const std::vector<QString> expected{QStringLiteral("up 0"),   QStringLiteral("after up 1"),
@@ -122,9 +123,9 @@ TEST_F(IntSpinTest, AHeldButtonRepeatsAtItsInterval)
 {
     spin->SetInterval(100);
     EXPECT_EQ(spin->DownBtn()->Interval(), 100u);
-    QTest::mousePress(spin->UpBtn(), Qt::LeftButton);
+    test::PressButton(spin->UpBtn());
     QTRY_COMPARE_WITH_TIMEOUT(spin->Value(), 2, 5000);
-    QTest::mouseRelease(spin->UpBtn(), Qt::LeftButton);
+    test::ReleaseButton(spin->UpBtn());
     EXPECT_EQ(spin->Value(), 3) << "and once more on release";
 }
 
@@ -241,8 +242,8 @@ TEST_F(IntSpinTest, AReadOnlySpinEditDoesNotMove)
     spin->SetValue(50);
     spin->SetReadOnly(true);
     EXPECT_TRUE(spin->Edit()->ReadOnly());
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
-    QTest::mouseClick(spin->DownBtn(), Qt::LeftButton);
+    test::ClickButton(spin->UpBtn());
+    test::ClickButton(spin->DownBtn());
     Focus(spin->Edit());
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
         Key(key);
@@ -434,7 +435,7 @@ TEST_F(IntSpinTest, ClicksInTheValueEditReachThePanelsHandlers)
     QTest::mouseDClick(spin->Edit(), Qt::LeftButton);
     EXPECT_EQ(doubles, 1);
     const int before = clicks;
-    QTest::mouseClick(spin->UpBtn(), Qt::LeftButton);
+    test::ClickButton(spin->UpBtn());
     EXPECT_EQ(clicks, before) << "the buttons step, they do not click the edit";
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <orvkit/core/OrvkitExport.h>
+
+#include <QIcon>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+ORVKIT_EXPORT_BEGIN
+namespace orv {
+
+/// One button of a button panel: the arrows of a spin edit, the button of a calculator or
+/// calendar edit. The panel draws it through the style and hands it the mouse; it is no
+/// widget of its own, because forms hold hundreds of panels and a widget per button doubled
+/// what each costs. The names follow Qt's buttons.
+class TOrvPanelButton {
+public:
+    explicit TOrvPanelButton(QWidget& panel) : fPanel(panel) {}
+    TOrvPanelButton(const TOrvPanelButton&) = delete;
+    TOrvPanelButton& operator=(const TOrvPanelButton&) = delete;
+
+    QWidget& panel() const { return fPanel; }
+    /// Where the panel placed it, in the panel's coordinates.
+    QRect geometry() const { return fGeometry; }
+    int x() const { return fGeometry.x(); }
+    /// Not hidden, and the panel is visible.
+    bool isVisible() const;
+    /// Its own switch and the panel's.
+    bool isEnabled() const;
+    /// Its own switch: off keeps the button off however the panel is switched.
+    bool isEnabledToPanel() const { return fEnabled; }
+    void setEnabled(bool value);
+    bool isDown() const { return fDown; }
+    /// Flat: the bevel only while the mouse is over it.
+    bool autoRaise() const { return fAutoRaise; }
+    void setAutoRaise(bool value);
+    const QIcon& icon() const { return fIcon; }
+    QSize iconSize() const { return fIconSize; }
+    /// The icon at its own size.
+    void setIcon(const QPixmap& glyph);
+    const QString& accessibleName() const { return fAccessibleName; }
+    void setAccessibleName(const QString& value) { fAccessibleName = value; }
+
+    /// Held down over the button, it clicks again every Interval milliseconds: held for
+    /// 1 s at 400 ms it clicks at 400 and 800 ms, and once more on release over it.
+    bool Repeatable() const { return fRepeatable; }
+    void SetRepeatable(bool value) { fRepeatable = value; }
+    unsigned Interval() const { return fInterval; }
+    void SetInterval(unsigned value) { fInterval = value; }
+
+    /// Clicks as a user would: nothing while it is disabled.
+    void click();
+    /// Runs on every click.
+    std::function<void()> OnClick;
+
+    /// Draws it as the style draws a tool button in this state.
+    void Paint(QPainter& painter, bool hot) const;
+
+private:
+    friend class TOrvEditBtnPanel; // places it, shows and hides it, presses it
+
+    void Update() const;
+
+    QWidget& fPanel; // its owner
+    QRect fGeometry;
+    QIcon fIcon;
+    QSize fIconSize;
+    QString fAccessibleName;
+    unsigned fInterval = 400;
+    bool fRepeatable = false;
+    bool fEnabled = true;
+    bool fHidden = false;
+    bool fDown = false;
+    bool fAutoRaise = false;
+};
+
+} // namespace orv
+ORVKIT_EXPORT_END
