@@ -45,8 +45,8 @@ QPoint CalcPopupPosition(QPoint below, int editHeight, QSize window, const QRect
     return p;
 }
 
-TOrvCustomCalcEdit::TOrvCustomCalcEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit)
-    : TOrvEditBtnPanel(parent, std::move(edit), kEditWidth, kButtonWidth), fCalcTitle(DefaultTitle())
+TOrvCustomCalcEdit::TOrvCustomCalcEdit(QWidget* parent, TOrvEditMaker makeEdit)
+    : TOrvEditBtnPanel(parent, makeEdit, kEditWidth, kButtonWidth), fCalcTitle(DefaultTitle())
 {
     Edit()->SetAlignment(taRightJustify);
     fCalcBtn = &AddButton(DefaultTitle());

@@ -119,7 +119,7 @@ signals:
     void popupClosed(bool accepted);
 
 protected:
-    TOrvCustomCalcEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit);
+    TOrvCustomCalcEdit(QWidget* parent, TOrvEditMaker makeEdit);
 
     /// The attached component, if any.
     TOrvCustomCalculator* Calculator() const { return fCalculator; }
@@ -220,7 +220,7 @@ public:
     void WriteCurrencyRaw(qint64 value) { ValueEdit().WriteCurrencyRaw(value); }
 
 protected:
-    explicit TOrvCalcEditT(QWidget* parent) : TOrvCustomCalcEdit(parent, std::make_unique<ValueEditT>()) {}
+    explicit TOrvCalcEditT(QWidget* parent) : TOrvCustomCalcEdit(parent, &MakeInnerEdit<ValueEditT>) {}
 
     void SetExpressionReading(const TOrvConvertFloatEvent& reading) override { ValueEdit().OnConvert = reading; }
     /// The inner edit's own separators while the calculator shows; the scientific edit has

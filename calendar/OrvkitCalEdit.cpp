@@ -37,7 +37,7 @@ private:
 } // namespace
 
 TOrvCalEdit::TOrvCalEdit(QWidget* parent)
-    : TOrvEditBtnPanel(parent, std::make_unique<TOrvDateEdit>(), kEditWidth, kButtonWidth),
+    : TOrvEditBtnPanel(parent, &MakeInnerEdit<TOrvDateEdit>, kEditWidth, kButtonWidth),
       OnConvertError(static_cast<TOrvDateEdit&>(*Edit()).OnConvertError), fCalTitle(tr("Choose Date"))
 {
     Edit()->SetAlignment(taLeftJustify);

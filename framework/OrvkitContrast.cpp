@@ -1,6 +1,7 @@
 #include <orvkit/framework/OrvkitContrast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace orv {
@@ -14,13 +15,31 @@ QColor Mix(const QColor& from, const QColor& to, double t)
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
 }
 
+double Linear(double v)
+{
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// Every control works out its colours when it is made, so the common 8-bit channels are
+// read from a table rather than through pow.
+double LinearChannel(ushort channel16)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = Linear(double(i) / 255.0);
+        return t;
+    }();
+    const ushort channel8 = channel16 / 257;
+    return channel8 * 257 == channel16 ? table[channel8] : Linear(channel16 / 65535.0);
+}
+
 } // namespace
 
 double RelativeLuminance(const QColor& color)
 {
-    const QColor c = color.toRgb();
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    const QRgba64 c = color.rgba64();
+    return 0.2126 * LinearChannel(c.red()) + 0.7152 * LinearChannel(c.green()) + 0.0722 * LinearChannel(c.blue());
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)

@@ -18,15 +18,12 @@ namespace {
 constexpr int kInitialHeight = 21;
 }
 
-TOrvEditBtnPanel::TOrvEditBtnPanel(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth,
-                                   int buttonWidth)
+TOrvEditBtnPanel::TOrvEditBtnPanel(QWidget* parent, TOrvEditMaker makeEdit, int editWidth, int buttonWidth)
     : TOrvCustomBtnPanel(parent), fButtonWidth(buttonWidth), fHintWidth(editWidth + buttonWidth)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    Q_ASSERT(edit);
     InstallPanelAccessibility();
-    edit->setParent(this); // the panel owns it from here on
-    fEdit = edit.release();
+    fEdit = makeEdit(this);
     fEdit->SetParentFont(true);
     fEdit->setGeometry(0, 0, editWidth, kInitialHeight);
     setFocusProxy(fEdit);

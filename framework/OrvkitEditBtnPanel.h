@@ -14,6 +14,18 @@
 ORVKIT_EXPORT_BEGIN
 namespace orv {
 
+class TOrvEditBtnPanel;
+
+/// Makes a panel's inner edit as a child of the panel: a widget made without a parent is
+/// made a window first, and moving it into the panel costs as much again.
+using TOrvEditMaker = TOrvBaseEdit* (*)(QWidget* panel);
+
+template <typename TEdit>
+TOrvBaseEdit* MakeInnerEdit(QWidget* panel)
+{
+    return new TEdit(panel); // the panel owns it
+}
+
 /// A button panel around one value edit: the edit at the left, its buttons in a column
 /// at the right (one button at full height, or an up button over a down button that
 /// takes half the height rounded down). The panel takes over the edit's notifications and
@@ -134,10 +146,10 @@ signals:
     void nullChanged(bool null);
 
 protected:
-    /// `edit` becomes the inner edit (the panel's child, at 0, 0, the panel's height and
-    /// font) and `editWidth` its width; the panel is `editWidth + buttonWidth` wide and 21
-    /// high. Descendants add their buttons with AddButton.
-    TOrvEditBtnPanel(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth, int buttonWidth);
+    /// `makeEdit` makes the inner edit (the panel's child, at 0, 0, the panel's height and
+    /// font) and `editWidth` is its width; the panel is `editWidth + buttonWidth` wide and
+    /// 21 high. Descendants add their buttons with AddButton.
+    TOrvEditBtnPanel(QWidget* parent, TOrvEditMaker makeEdit, int editWidth, int buttonWidth);
     /// A new button right of the edit, below the ones added before.
     TOrvPanelButton& AddButton(const QString& accessibleName);
 

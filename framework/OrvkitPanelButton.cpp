@@ -36,8 +36,7 @@ void TOrvPanelButton::setAutoRaise(bool value)
 
 void TOrvPanelButton::setIcon(const QPixmap& glyph)
 {
-    fIcon = QIcon(glyph);
-    fIconSize = glyph.size();
+    fGlyph = glyph;
     Update();
 }
 
@@ -68,16 +67,15 @@ void TOrvPanelButton::Paint(QPainter& painter, bool hot) const
     option.state |= fDown ? QStyle::State_Sunken : QStyle::State_Raised;
     if (fAutoRaise)
         option.state |= QStyle::State_AutoRaise;
-    option.icon = fIcon;
     option.arrowType = Qt::NoArrow;
-    option.iconSize = fIconSize;
+    option.iconSize = fGlyph.size();
     option.subControls = QStyle::SC_ToolButton;
     // The style sinks the bevel only for the active part.
     option.activeSubControls = fDown ? QStyle::SC_ToolButton : QStyle::SC_None;
     option.toolButtonStyle = Qt::ToolButtonIconOnly;
     option.pos = fGeometry.topLeft();
     option.font = fPanel.font();
-    DrawCachedToolButton(painter, option, fPanel);
+    DrawCachedToolButton(painter, option, fGlyph, fPanel);
 }
 
 } // namespace orv

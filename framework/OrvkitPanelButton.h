@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitExport.h>
 
 #include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -38,9 +39,9 @@ public:
     /// Flat: the bevel only while the mouse is over it.
     bool autoRaise() const { return fAutoRaise; }
     void setAutoRaise(bool value);
-    const QIcon& icon() const { return fIcon; }
-    QSize iconSize() const { return fIconSize; }
-    /// The icon at its own size.
+    QIcon icon() const { return QIcon(fGlyph); }
+    QSize iconSize() const { return fGlyph.size(); }
+    /// The picture, shown at its own size.
     void setIcon(const QPixmap& glyph);
     const QString& accessibleName() const { return fAccessibleName; }
     void setAccessibleName(const QString& value) { fAccessibleName = value; }
@@ -67,8 +68,9 @@ private:
 
     QWidget& fPanel; // its owner
     QRect fGeometry;
-    QIcon fIcon;
-    QSize fIconSize;
+    // The picture only: an icon is made when the style must draw it, which the shared
+    // cache spares all but the first of a form's buttons.
+    QPixmap fGlyph;
     QString fAccessibleName;
     unsigned fInterval = 400;
     bool fRepeatable = false;

@@ -1,5 +1,6 @@
 #include <orvkit/framework/OrvkitPanelCache.h>
 
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -102,22 +103,25 @@ bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, con
     return true;
 }
 
-void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QWidget& widget)
+void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QPixmap& glyph,
+                          const QWidget& widget)
 {
     QStyle& style = *widget.style();
+    const auto draw = [&](QStyleOptionToolButton at, QPainter& on) {
+        at.icon = QIcon(glyph);
+        style.drawComplexControl(QStyle::CC_ToolButton, &at, &on, &widget);
+    };
     // Only an icon button is drawn from the cache: text would bring the font into the key.
     if (!CacheableSize(option.rect.size()) || option.palette.button().style() != Qt::SolidPattern ||
         option.toolButtonStyle != Qt::ToolButtonIconOnly || option.features != QStyleOptionToolButton::None) {
-        style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &widget);
+        draw(option, painter);
         return;
     }
     TKey key(0x4f6c5400u, option, style, painter.device()->devicePixelRatio());
-    key.Add(uint64_t(option.icon.cacheKey()));
+    key.Add(uint64_t(glyph.cacheKey()));
     key.Add(uint64_t(uint32_t(option.iconSize.width())) | uint64_t(uint32_t(option.iconSize.height())) << 32);
     key.Add(uint64_t(option.subControls) | uint64_t(option.activeSubControls) << 32);
-    DrawThroughCache(painter, option, key.Text(), [&](const QStyleOptionToolButton& at, QPainter& cache) {
-        style.drawComplexControl(QStyle::CC_ToolButton, &at, &cache, &widget);
-    });
+    DrawThroughCache(painter, option, key.Text(), draw);
 }
 
 } // namespace orv

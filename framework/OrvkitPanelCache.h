@@ -5,6 +5,7 @@
 #include <QStyle>
 
 class QPainter;
+class QPixmap;
 class QStyleOptionFrame;
 class QStyleOptionToolButton;
 class QWidget;
@@ -20,9 +21,11 @@ namespace orv {
 /// without a frame, an empty or huge size); the caller then lets the style draw.
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
 
-/// Draws a tool button (bevel and icon) as the style draws it for `option`, from a pixmap
-/// kept in QPixmapCache where one can stand in for the style, else straight through it.
-void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QWidget& widget);
+/// Draws a tool button (bevel and `glyph` as its icon) as the style draws it for `option`,
+/// from a pixmap kept in QPixmapCache where one can stand in for the style, else straight
+/// through it.
+void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QPixmap& glyph,
+                          const QWidget& widget);
 
 } // namespace orv
 ORVKIT_EXPORT_END

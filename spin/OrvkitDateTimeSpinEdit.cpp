@@ -81,8 +81,8 @@ void TOrvYearSpinEdit::ClampValue()
 
 // ---- TOrvNamedSpinEdit
 
-TOrvNamedSpinEdit::TOrvNamedSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, uint16_t count)
-    : TOrvCustomSpinEdit(parent, std::move(edit), kDateSpinEditWidth)
+TOrvNamedSpinEdit::TOrvNamedSpinEdit(QWidget* parent, TOrvEditMaker makeEdit, uint16_t count)
+    : TOrvCustomSpinEdit(parent, makeEdit, kDateSpinEditWidth)
 {
     fRange.Min = 1;
     fRange.Max = count;
@@ -120,7 +120,7 @@ void TOrvNamedSpinEdit::Spin(TOrvSpinMove move)
 // ---- TOrvMonthSpinEdit
 
 TOrvMonthSpinEdit::TOrvMonthSpinEdit(QWidget* parent)
-    : TOrvNamedSpinEdit(parent, std::make_unique<TOrvMonthEdit>(), 12)
+    : TOrvNamedSpinEdit(parent, &MakeInnerEdit<TOrvMonthEdit>, 12)
 {
     SetMonthFormat(emfShortMonth);
 }
@@ -138,7 +138,7 @@ void TOrvMonthSpinEdit::SetMonthShort(const QString& value)
 
 // ---- TOrvDOWSpinEdit
 
-TOrvDOWSpinEdit::TOrvDOWSpinEdit(QWidget* parent) : TOrvNamedSpinEdit(parent, std::make_unique<TOrvDOWEdit>(), 7)
+TOrvDOWSpinEdit::TOrvDOWSpinEdit(QWidget* parent) : TOrvNamedSpinEdit(parent, &MakeInnerEdit<TOrvDOWEdit>, 7)
 {
     SetDOWFormat(edfShortDOW);
 }
@@ -157,7 +157,7 @@ void TOrvDOWSpinEdit::SetDOWShort(const QString& value)
 // ---- TOrvDateSpinEdit
 
 TOrvDateSpinEdit::TOrvDateSpinEdit(QWidget* parent)
-    : TOrvCustomSpinEdit(parent, std::make_unique<TOrvDateEdit>(), kDateSpinEditWidth)
+    : TOrvCustomSpinEdit(parent, &MakeInnerEdit<TOrvDateEdit>, kDateSpinEditWidth)
 {
 }
 

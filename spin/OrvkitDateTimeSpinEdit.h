@@ -74,7 +74,7 @@ public:
     void SetWrap(bool value) { fRange.Wrap = value; }
 
 protected:
-    TOrvNamedSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, uint16_t count);
+    TOrvNamedSpinEdit(QWidget* parent, TOrvEditMaker makeEdit, uint16_t count);
 
     /// The number, mapped into 1..Count and written back when it was not.
     uint16_t Number();

@@ -22,8 +22,8 @@ void SetUpSpinButton(TOrvPanelButton& button, const char* glyph, unsigned interv
 }
 } // namespace
 
-TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth)
-    : TOrvEditBtnPanel(parent, std::move(edit), editWidth, kButtonWidth)
+TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, TOrvEditMaker makeEdit, int editWidth)
+    : TOrvEditBtnPanel(parent, makeEdit, editWidth, kButtonWidth)
 {
     InstallSpinAccessibility();
     Edit()->SetAlignment(taRightJustify);

@@ -125,7 +125,7 @@ signals:
 protected:
     /// `edit` becomes the value edit: `editWidth` wide, right-aligned, with the two
     /// 16-pixel buttons beside it.
-    TOrvCustomSpinEdit(QWidget* parent, std::unique_ptr<TOrvBaseEdit> edit, int editWidth = kDefaultEditWidth);
+    TOrvCustomSpinEdit(QWidget* parent, TOrvEditMaker makeEdit, int editWidth = kDefaultEditWidth);
 
     /// Moves the value; read-only is checked before.
     virtual void Spin(TOrvSpinMove move) = 0;
@@ -260,7 +260,7 @@ public:
 
 protected:
     explicit TOrvSpinValueT(QWidget* parent, int editWidth = kDefaultEditWidth)
-        : TOrvCustomSpinEdit(parent, std::make_unique<TEdit>(), editWidth)
+        : TOrvCustomSpinEdit(parent, &MakeInnerEdit<TEdit>, editWidth)
     {
         fRange.Max = 100;
         fRange.Step = 1;

@@ -19,7 +19,7 @@ namespace {
 class TTestPanel : public TOrvEditBtnPanel {
 public:
     TTestPanel(QWidget* parent, bool pair)
-        : TOrvEditBtnPanel(parent, std::make_unique<TOrvBaseEdit>(), pair ? 71 : 66, pair ? 16 : 21)
+        : TOrvEditBtnPanel(parent, &MakeInnerEdit<TOrvBaseEdit>, pair ? 71 : 66, pair ? 16 : 21)
     {
         for (const char* glyph : {"UPGLYPH", "DOWNGLYPH"}) {
             TOrvPanelButton& button = AddButton(QString::fromLatin1(glyph));
