@@ -50,21 +50,29 @@ double ContrastRatio(const QColor& a, const QColor& b)
 
 QColor ReadableOn(const QColor& color, const QColor& other, double ratio)
 {
+    // Every control works this out when it is made (the style's selection colours are often
+    // short), so the other colour's luminance is taken once for the whole search.
+    const double otherLuminance = RelativeLuminance(other);
+    const auto contrastWith = [otherLuminance](const QColor& c) {
+        const double l = RelativeLuminance(c);
+        return (std::max(l, otherLuminance) + 0.05) / (std::min(l, otherLuminance) + 0.05);
+    };
     const QColor rgb = color.toRgb();
-    if (ContrastRatio(rgb, other) >= ratio)
+    if (contrastWith(rgb) >= ratio)
         return rgb;
     const QColor black(Qt::black), white(Qt::white);
-    const QColor target = ContrastRatio(black, other) >= ContrastRatio(white, other) ? black : white;
-    if (ContrastRatio(target, other) < ratio)
+    const QColor target = contrastWith(black) >= contrastWith(white) ? black : white;
+    const double most = contrastWith(target);
+    if (most < ratio)
         return target;
     // A moved colour goes a little past the ratio: smoothed glyph edges blend it with the
     // background, and thin strokes would fall short of a colour exactly at the limit.
-    ratio = std::min(ratio + kSmoothingMargin, ContrastRatio(target, other));
+    ratio = std::min(ratio + kSmoothingMargin, most);
     // The least move towards the target that reaches the ratio.
     double low = 0, high = 1;
     for (int i = 0; i < 16; ++i) {
         const double mid = (low + high) / 2;
-        (ContrastRatio(Mix(rgb, target, mid), other) >= ratio ? high : low) = mid;
+        (contrastWith(Mix(rgb, target, mid)) >= ratio ? high : low) = mid;
     }
     return Mix(rgb, target, high);
 }
