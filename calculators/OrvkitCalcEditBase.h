@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/calculators/OrvkitCustomCalculator.h>
 #include <orvkit/core/OrvkitCurrency.h>
 #include <orvkit/edits/OrvkitNumEditRules.h>
@@ -19,9 +21,9 @@ ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A value handed to or taken from a calculator; the handler may change it.
-using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;
+using TOrvFloatEvent = TOrvEvent<void(QObject* sender, Extended& value)>;
 /// Replaces the calculator: the handler computes the new value.
-using TOrvCalcEvent = std::function<void(QObject* sender, Extended& value)>;
+using TOrvCalcEvent = TOrvEvent<void(QObject* sender, Extended& value)>;
 
 /// The top-left corner of a calculator window of `window` size opened below an edit whose
 /// bottom-left corner is `below` (screen coordinates) on `screen`: above the edit when it

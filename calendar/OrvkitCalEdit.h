@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/calendar/OrvkitCalendar.h>
 #include <orvkit/edits/OrvkitDateEdits.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
@@ -16,9 +18,9 @@ namespace orv {
 
 
 /// A date-time changed by a handler, which may replace it.
-using TOrvDateTimeEvent = std::function<void(QObject* sender, TDateTime& value)>;
+using TOrvDateTimeEvent = TOrvEvent<void(QObject* sender, TDateTime& value)>;
 /// Supplies the date of a popup instead of the calendar window.
-using TOrvCalendarEvent = std::function<void(QObject* sender, TDateTime& value)>;
+using TOrvCalendarEvent = TOrvEvent<void(QObject* sender, TDateTime& value)>;
 
 /// A date edit with a calendar button. The button, Alt+Down in the edit and DoPopup open
 /// the calendar window below the edit on the screen that holds it (above it when there is no

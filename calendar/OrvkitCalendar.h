@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/calculators/OrvkitCalcComponent.h>
 #include <orvkit/calendar/OrvkitCalPanel.h>
 #include <orvkit/edits/OrvkitDateEditBase.h>
@@ -25,17 +27,17 @@ class TOrvCustomBtnPanel;
 class TOrvUICtrl;
 
 /// Asked with -1 for the highest number of the user's Fast Dates items; -1 adds none.
-using TOrvGetCalMenuCountEvent = std::function<void(QObject* sender, int& count)>;
+using TOrvGetCalMenuCountEvent = TOrvEvent<void(QObject* sender, int& count)>;
 /// The caption of user item `item`: "-" is a separator, an empty caption adds nothing.
-using TOrvGetCalMenuNameEvent = std::function<void(QObject* sender, int item, QString& name)>;
+using TOrvGetCalMenuNameEvent = TOrvEvent<void(QObject* sender, int item, QString& name)>;
 /// User item `item` was clicked on a window showing `value`; unless the handler sets
 /// `aborted`, the window shows `value` afterwards.
-using TOrvCalMenuClickEvent = std::function<void(QObject* sender, int item, TDateTime& value, bool& aborted)>;
+using TOrvCalMenuClickEvent = TOrvEvent<void(QObject* sender, int item, TDateTime& value, bool& aborted)>;
 /// Runs instead of the window; `result` is what Execute returns.
-using TOrvCalExecuteEvent = std::function<void(QObject* sender, bool& result)>;
-using TOrvCalExecutePosEvent = std::function<void(QObject* sender, int32_t leftPos, int32_t topPos, bool& result)>;
+using TOrvCalExecuteEvent = TOrvEvent<void(QObject* sender, bool& result)>;
+using TOrvCalExecutePosEvent = TOrvEvent<void(QObject* sender, int32_t leftPos, int32_t topPos, bool& result)>;
 /// A message of the calendar's holiday file (it could not be read or written).
-using TOrvCalErrorEvent = std::function<void(QObject* sender, const QString& message)>;
+using TOrvCalErrorEvent = TOrvEvent<void(QObject* sender, const QString& message)>;
 
 /// Shows a fresh calendar window captioned `title`, open on `date` (on today when |date| < 1);
 /// on OK `date` takes the chosen day and the result is true. The window is freed on every path.

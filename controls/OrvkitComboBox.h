@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
@@ -31,7 +33,7 @@ Q_ENUM_NS(TEditCharCase)
 using TDrawItemEvent =
     std::function<void(QObject* sender, int index, QPainter& canvas, const QRect& rect, bool selected)>;
 /// The height of an item of a csOwnerDrawVariable list; the handler may change it.
-using TMeasureItemEvent = std::function<void(QObject* sender, int index, int& height)>;
+using TMeasureItemEvent = TOrvEvent<void(QObject* sender, int index, int& height)>;
 
 /// The colours a combo box takes: the state colours of one set and its list colours.
 struct TOrvComboPaintColors {

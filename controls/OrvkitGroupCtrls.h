@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/controls/OrvkitCheckBox.h>
 #include <orvkit/controls/OrvkitGroupBox.h>
 #include <orvkit/controls/OrvkitRadioBtn.h>
@@ -19,9 +21,9 @@ namespace orv {
 using TOrvLongBitList = uint32_t;
 
 /// Asked before a user's choice in a radio group takes effect; the handler may refuse it.
-using TOrvBeforeItemChangeEvent = std::function<void(QObject* sender, int newItemIndex, bool& allowChange)>;
+using TOrvBeforeItemChangeEvent = TOrvEvent<void(QObject* sender, int newItemIndex, bool& allowChange)>;
 /// Asked whether an item is enabled.
-using TOrvItemEnabledEvent = std::function<void(QObject* sender, uint32_t elementNo, bool& enabled)>;
+using TOrvItemEnabledEvent = TOrvEvent<void(QObject* sender, uint32_t elementNo, bool& enabled)>;
 /// Asked for an item's caption colours (writable, read-only, focused).
 using TOrvItemColorEvent =
     std::function<void(QObject* sender, uint32_t elementNo, TColor& colorRW, TColor& colorRO, TColor& colorFocus)>;

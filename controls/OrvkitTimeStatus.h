@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/controls/OrvkitLabel.h>
 #include <orvkit/controls/OrvkitTimerPool.h>
 #include <orvkit/core/OrvkitGlobals.h>
@@ -14,7 +16,7 @@ ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A value event: the sender and a value the handler may change.
-using TOrvFloatEvent = std::function<void(QObject* sender, Extended& value)>;
+using TOrvFloatEvent = TOrvEvent<void(QObject* sender, Extended& value)>;
 
 /// A monotonic clock: nanoseconds since a fixed moment, never going back, untouched by
 /// changes of the wall clock or of daylight-saving time.

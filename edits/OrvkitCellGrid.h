@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/edits/OrvkitGridRules.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -17,7 +19,7 @@ ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// The origin of a matrix or vector edit moved, or a count changed: old and new value.
-using TOrvGridValueChangeEvent = std::function<void(QObject* sender, uint32_t oldValue, uint32_t newValue)>;
+using TOrvGridValueChangeEvent = TOrvEvent<void(QObject* sender, uint32_t oldValue, uint32_t newValue)>;
 
 
 /// A cell of a matrix or vector edit: a float edit that remembers the element it shows

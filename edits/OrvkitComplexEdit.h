@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitComplex.h>
 #include <orvkit/edits/OrvkitFloatEdit.h>
 #include <orvkit/framework/OrvkitPanels.h>
@@ -22,7 +24,7 @@ Q_ENUM_NS(TOrvComplexType)
 } // namespace ComplexEditEnums
 
 /// A part of a composite edit changed: 0 the first edit, 1 the second.
-using TOrvPartChangeEvent = std::function<void(QObject* sender, uint32_t elementNo)>;
+using TOrvPartChangeEvent = TOrvEvent<void(QObject* sender, uint32_t elementNo)>;
 
 /// A complex number as a pair of float edits between brackets: ( 1.5000 , 2.0000 ). The
 /// value is kept by the panel; the edits show it by ComplexDisplay. The value follows an

@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/edits/OrvkitNumEditRules.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
@@ -26,9 +28,9 @@ Q_ENUM_NS(TOrvDOWFormatType)
 } // namespace DateEditEnums
 
 /// Before a text is converted; the handler may rewrite it.
-using TOrvConvertEvent = std::function<void(QObject* sender, QString& text)>;
+using TOrvConvertEvent = TOrvEvent<void(QObject* sender, QString& text)>;
 /// A part of a composite edit changed; `elementNo` names the part.
-using TOrvChangeEvent = std::function<void(QObject* sender, uint32_t elementNo)>;
+using TOrvChangeEvent = TOrvEvent<void(QObject* sender, uint32_t elementNo)>;
 
 /// The shared base of the date, time and duration value edits.
 ///

@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitMatrix.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
@@ -9,9 +11,9 @@ ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A cell of a matrix edit changed: the element's row and column.
-using TOrvMatrixChangeEvent = std::function<void(QObject* sender, uint32_t rowIndex, uint32_t colIndex)>;
+using TOrvMatrixChangeEvent = TOrvEvent<void(QObject* sender, uint32_t rowIndex, uint32_t colIndex)>;
 /// ... with the cell number (row edit x NoOfColEdits + column edit) and the text.
-using TOrvMatrixChangeTextEvent = std::function<void(QObject* sender, uint32_t rowIndex, uint32_t colIndex,
+using TOrvMatrixChangeTextEvent = TOrvEvent<void(QObject* sender, uint32_t rowIndex, uint32_t colIndex,
                                                      uint32_t editNo, const QString& value)>;
 /// Virtual mode: the program gives element (row, col) ...
 using TOrvMatrixGetElementEvent =

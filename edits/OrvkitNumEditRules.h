@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QChar>
@@ -29,7 +31,7 @@ Q_ENUM_NS(TOrvComparisonType)
 } // namespace NumEditEnums
 
 /// Replaces the reading of a float edit's text: text in, value out.
-using TOrvConvertFloatEvent = std::function<void(QObject* sender, const QString& text, Extended& value)>;
+using TOrvConvertFloatEvent = TOrvEvent<void(QObject* sender, const QString& text, Extended& value)>;
 
 /// Puts a pair of custom separators into the format settings for the length of a scope
 /// (only when `use`) and restores the previous ones on every path out of it.

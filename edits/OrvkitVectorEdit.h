@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitVector.h>
 #include <orvkit/edits/OrvkitCellGrid.h>
 
@@ -20,17 +22,17 @@ Q_ENUM_NS(TOrvLabelType)
 } // namespace VectorEditEnums
 
 /// A cell of a vector edit changed: the element's index.
-using TOrvVectorChangeEvent = std::function<void(QObject* sender, uint32_t elementNo)>;
+using TOrvVectorChangeEvent = TOrvEvent<void(QObject* sender, uint32_t elementNo)>;
 /// ... with the cell number and the text.
 using TOrvVectorChangeTextEvent =
     std::function<void(QObject* sender, uint32_t elementNo, uint32_t editNo, const QString& value)>;
 /// Virtual mode: the program gives element `index` ...
-using TOrvVectorGetElementEvent = std::function<void(QObject* sender, uint32_t index, Extended& value)>;
+using TOrvVectorGetElementEvent = TOrvEvent<void(QObject* sender, uint32_t index, Extended& value)>;
 /// ... and takes it.
-using TOrvVectorSetElementEvent = std::function<void(QObject* sender, uint32_t index, Extended value)>;
+using TOrvVectorSetElementEvent = TOrvEvent<void(QObject* sender, uint32_t index, Extended value)>;
 /// The program gives (takes) the label of element `index`.
-using TOrvGetLabelEvent = std::function<void(QObject* sender, uint32_t index, QString& label)>;
-using TOrvSetLabelEvent = std::function<void(QObject* sender, uint32_t index, const QString& label)>;
+using TOrvGetLabelEvent = TOrvEvent<void(QObject* sender, uint32_t index, QString& label)>;
+using TOrvSetLabelEvent = TOrvEvent<void(QObject* sender, uint32_t index, const QString& label)>;
 
 /// A column of NoOfEdits float cells over a vector of NoOfRows elements, with a vertical
 /// scroll bar. The vector lives in the control or, in virtual mode, with the program.

@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitDrawing.h>
@@ -52,11 +54,11 @@ private:
 };
 
 /// Asks whether a control paints its special colours; the handler may set the flag.
-using TOrvSpecialColorEvent = std::function<void(QObject* sender, bool& useSpecialColor)>;
+using TOrvSpecialColorEvent = TOrvEvent<void(QObject* sender, bool& useSpecialColor)>;
 
 class TOrvColorSet;
 /// The events of a colour set; the sender is the set.
-using TOrvColorSetEvent = std::function<void(TOrvColorSet* sender)>;
+using TOrvColorSetEvent = TOrvEvent<void(TOrvColorSet* sender)>;
 
 namespace detail {
 

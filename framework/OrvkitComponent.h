@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/core/OrvkitGlobals.h>
 
 #include <QHash>
@@ -15,7 +17,7 @@ ORVKIT_EXPORT_BEGIN
 namespace orv {
 
 /// A notification event: the sender only.
-using TNotifyEvent = std::function<void(QObject* sender)>;
+using TNotifyEvent = TOrvEvent<void(QObject* sender)>;
 
 /// Runs a setter for a write through Qt's property system (Designer, data mappers, QML),
 /// where nothing may be thrown: a failure leaves the value as the setter left it, which

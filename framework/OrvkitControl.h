@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitComponent.h>
 #include <orvkit/framework/OrvkitContrast.h>
@@ -40,9 +42,9 @@ private:
 };
 
 /// A mouse button went down or up over a control; x and y in the control's coordinates.
-using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button, TShiftState shift, int x, int y)>;
+using TMouseEvent = TOrvEvent<void(QObject* sender, Qt::MouseButton button, TShiftState shift, int x, int y)>;
 /// The mouse moved over a control (while a button is held, or always with mouse tracking).
-using TMouseMoveEvent = std::function<void(QObject* sender, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = TOrvEvent<void(QObject* sender, TShiftState shift, int x, int y)>;
 
 namespace detail {
 /// The paste and cut actions of a standard context menu, re-routed to the control's own

@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitEditRules.h>
@@ -23,9 +25,9 @@ Q_ENUM_NS(TAlignment)
 } // namespace EditEnums
 
 /// Conversion failed on leaving an edit; `text` is the edit's text.
-using TOrvConvertErrorEvent = std::function<void(QObject* sender, const QString& text)>;
+using TOrvConvertErrorEvent = TOrvEvent<void(QObject* sender, const QString& text)>;
 /// Leaving a value edit starts; the handler may change the text and turn further checking off.
-using TOrvExitStartEvent = std::function<void(QObject* sender, QString& text, bool& furtherChecking)>;
+using TOrvExitStartEvent = TOrvEvent<void(QObject* sender, QString& text, bool& furtherChecking)>;
 /// The value is outside the bounds.
 using TOrvBoundsValidationEvent =
     std::function<void(QObject* sender, const QString& value, TOrvBoundsValidationtype errType)>;

@@ -2,6 +2,8 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/core/OrvkitEvent.h>
+
 #include <QChar>
 #include <QFlags>
 #include <QKeyEvent>
@@ -32,9 +34,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 } // namespace KeyEnums
 
 /// KeyDown / KeyUp: the virtual key may be changed; 0 swallows the key.
-using TKeyEvent = std::function<void(QObject* sender, uint16_t& key, TShiftState shift)>;
+using TKeyEvent = TOrvEvent<void(QObject* sender, uint16_t& key, TShiftState shift)>;
 /// KeyPress: the character may be replaced; 0 swallows it.
-using TKeyPressEvent = std::function<void(QObject* sender, QChar& key)>;
+using TKeyPressEvent = TOrvEvent<void(QObject* sender, QChar& key)>;
 
 // Virtual key codes. Letters and digits are their upper-case ASCII codes ('A', '0').
 inline constexpr uint16_t VK_BACK = 0x08;
