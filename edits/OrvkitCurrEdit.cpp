@@ -289,16 +289,18 @@ void TOrvBaseCurrEdit::ConvertText()
     {
         const auto separators = Separators();
         const TOrvCurrencyFormatScope format(CurrentFormat());
-        if (!OnConvert && fScale == 1) {
+        if (OnConvert) {
+            OnConvert(this, RemoveCurrencySymbol(text), v);
+        } else if (OnConvertOther && !IsCurrencyAmountText(text)) {
+            OnConvertOther(this, RemoveCurrencySymbol(text), v);
+        } else if (fScale == 1) {
             // Read in decimal, so that every amount the type holds comes back exactly.
             StoreTypedText(CurrencyNumberText(text), fFullAccuracy);
             SetSign(FloatSign(fValue));
             return;
-        }
-        if (OnConvert)
-            OnConvert(this, RemoveCurrencySymbol(text), v);
-        else
+        } else {
             v = ReadCurrencyText(text);
+        }
         if (!std::isfinite(v))
             throw EConvertError(MathMessageText(emmInvalidValue));
         keep = fFullAccuracy && FloatToCurrencyText(v, fDecimalPlaces) ==

@@ -108,6 +108,10 @@ public:
 
     /// Replaces the reading of the text (the symbol already cut out), when assigned.
     TOrvConvertFloatEvent OnConvert;
+    /// Reads, when assigned, only the texts that are no amount in the edit's own format
+    /// (the symbol already cut out), such as expressions; an amount still reads exactly
+    /// into the typed value. OnConvert, when assigned, takes precedence.
+    TOrvConvertFloatEvent OnConvertOther;
 
 signals:
     /// The amount changed, by typing or by code (see TOrvBaseEdit).
