@@ -386,6 +386,10 @@ void TOrvBaseCurrEdit::RegroupText()
     if (!RegroupCurrencyText(text(), cursorPosition(), ThousandsChar(), DecimalChar(), grouped, cursor) ||
         grouped == text())
         return;
+    // Separators put into a text at the native edit's limit would make the native edit cut
+    // its last digits; the text reads the same ungrouped.
+    if (grouped.size() > maxLength())
+        return;
     SetTextWithoutRedisplay(grouped);
     setCursorPosition(cursor);
 }
