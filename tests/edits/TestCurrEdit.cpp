@@ -273,6 +273,18 @@ TYPED_TEST(CurrEditTest, GroupingWhileTypingKeepsTheCaret)
     EXPECT_EQ(e.cursorPosition(), 3);
 }
 
+// Separators put into a text near the native edit's limit would push its last digits out.
+TYPED_TEST(CurrEditTest, GroupingWhileTypingNeverCutsDigitsAtTheNativeLimit)
+{
+    TypeParam& e = *this->edit;
+    e.SetThousandSeparators(essAuto);
+    e.SetText(QString(TOrvCustomEdit::kMaxTypingLimit - 6, u'0') + QStringLiteral("12345"));
+    e.setCursorPosition(int(e.text().size()));
+    QTest::keyClicks(&e, QStringLiteral("6"));
+    EXPECT_TRUE(e.text().endsWith(u"123456")) << e.text().size();
+    EXPECT_EQ(e.AsFloat(), 123456.0L);
+}
+
 TYPED_TEST(CurrEditTest, BoundsCompareInTheTypedUnitAndShowTheBoundFormatted)
 {
     TypeParam& e = *this->edit;
