@@ -224,7 +224,16 @@ public:
 protected:
     explicit TOrvCalcEditT(QWidget* parent) : TOrvCustomCalcEdit(parent, &MakeInnerEdit<ValueEditT>) {}
 
-    void SetExpressionReading(const TOrvConvertFloatEvent& reading) override { ValueEdit().OnConvert = reading; }
+    /// A currency edit keeps reading its own amounts exactly and hands only the other texts
+    /// over; through a float, the far ends of the 64-bit amounts would lose digits.
+    void SetExpressionReading(const TOrvConvertFloatEvent& reading) override
+    {
+        ValueEditT& edit = ValueEdit();
+        if constexpr (requires { edit.OnConvertOther; })
+            edit.OnConvertOther = reading;
+        else
+            edit.OnConvert = reading;
+    }
     /// The inner edit's own separators while the calculator shows; the scientific edit has
     /// none and keeps the locale's.
     TOrvSeparatorScope PopupSeparators() const override

@@ -58,6 +58,7 @@ void TOrvBaseCurrEdit::SetScale(Extended value)
     const Extended magnitude = std::fabs(value);
     if (FloatIsZero(magnitude) || !std::isfinite(magnitude) || magnitude == fScale)
         return;
+    CheckShownAmount((Null() ? 0 : fValue) / magnitude);
     fScale = magnitude;
     DoDisplay();
 }
@@ -195,6 +196,11 @@ void TOrvBaseCurrEdit::WriteAsFloat(double value)
     Guarded([&] { SetAsFloat(value); });
 }
 
+void TOrvBaseCurrEdit::WriteScale(double value)
+{
+    Guarded([&] { SetScale(value); });
+}
+
 void TOrvBaseCurrEdit::WriteFullAccuracy(bool value)
 {
     Guarded([&] { SetFullAccuracy(value); });
@@ -233,13 +239,26 @@ QString TOrvBaseCurrEdit::DisplayText()
     const TOrvCurrencyFormatScope format(CurrentFormat());
     // Unscaled, the typed value gives the exact decimal text; the float could be a digit
     // off at the far end of the 64-bit types.
-    const Extended shown = fValue / fScale;
-    const QString text = fScale == 1                          ? TypedText(fDecimalPlaces)
-                         : fThousandSeparators != essNone ? FloatToGroupedCurrencyText(shown, fDecimalPlaces)
-                                                          : FloatToCurrencyText(shown, fDecimalPlaces);
+    const QString text = fScale == 1 ? TypedText(fDecimalPlaces) : ScaledText(fValue / fScale, fDecimalPlaces);
     // An amount that rounds to nothing blanks as zero does, so reading the text back
     // cannot change what shows.
     return GlobalBlankWhenZero && ShowsZero(text) ? QString() : text;
+}
+
+QString TOrvBaseCurrEdit::ScaledText(Extended shown, uint8_t decimals) const
+{
+    const QString text = fThousandSeparators != essNone ? FloatToGroupedCurrencyText(shown, decimals)
+                                                        : FloatToCurrencyText(shown, decimals);
+    if (decimals >= MaxDecimals())
+        return text;
+    // Rounded to fewer decimals, an amount at the end of the type's range could pass it
+    // and not read back; it shows with all of them.
+    try {
+        CheckShownAmount(ReadCurrencyText(text));
+        return text;
+    } catch (const EConvertError&) {
+        return ScaledText(shown, MaxDecimals());
+    }
 }
 
 void TOrvBaseCurrEdit::DoDisplay()
@@ -270,16 +289,18 @@ void TOrvBaseCurrEdit::ConvertText()
     {
         const auto separators = Separators();
         const TOrvCurrencyFormatScope format(CurrentFormat());
-        if (!OnConvert && fScale == 1) {
+        if (OnConvert) {
+            OnConvert(this, RemoveCurrencySymbol(text), v);
+        } else if (OnConvertOther && !IsCurrencyAmountText(text)) {
+            OnConvertOther(this, RemoveCurrencySymbol(text), v);
+        } else if (fScale == 1) {
             // Read in decimal, so that every amount the type holds comes back exactly.
             StoreTypedText(CurrencyNumberText(text), fFullAccuracy);
             SetSign(FloatSign(fValue));
             return;
-        }
-        if (OnConvert)
-            OnConvert(this, RemoveCurrencySymbol(text), v);
-        else
+        } else {
             v = ReadCurrencyText(text);
+        }
         if (!std::isfinite(v))
             throw EConvertError(MathMessageText(emmInvalidValue));
         keep = fFullAccuracy && FloatToCurrencyText(v, fDecimalPlaces) ==
@@ -364,6 +385,10 @@ void TOrvBaseCurrEdit::RegroupText()
     int cursor = 0;
     if (!RegroupCurrencyText(text(), cursorPosition(), ThousandsChar(), DecimalChar(), grouped, cursor) ||
         grouped == text())
+        return;
+    // Separators put into a text at the native edit's limit would make the native edit cut
+    // its last digits; the text reads the same ungrouped.
+    if (grouped.size() > maxLength())
         return;
     SetTextWithoutRedisplay(grouped);
     setCursorPosition(cursor);

@@ -26,7 +26,7 @@ class TOrvBaseCurrEdit : public TOrvDisplayedValueT<TOrvBaseEdit> {
     Q_OBJECT
     // Reading through Qt never raises: a text that does not convert reads as the held amount.
     Q_PROPERTY(double AsFloat READ PeekAsFloat WRITE WriteAsFloat NOTIFY valueChanged USER true)
-    Q_PROPERTY(double Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(double Scale READ Scale WRITE WriteScale)
     Q_PROPERTY(bool FullAccuracy READ FullAccuracy WRITE WriteFullAccuracy)
     Q_PROPERTY(orv::CurrencyEnums::TOrvCurrencyFormatType FormatType READ FormatType WRITE SetFormatType)
     Q_PROPERTY(QString CurrencyStr READ CurrencyStr WRITE SetCurrencyStr)
@@ -51,7 +51,9 @@ public:
     Extended AsFloat();
     void SetAsFloat(Extended value);
     /// The text shows value / Scale. Setting takes the magnitude; zero, an infinity or
-    /// NaN is ignored.
+    /// NaN is ignored. A scale under which the amount would show as more than the typed
+    /// value holds raises EConvertError "Invalid Value" and is not taken: that text could
+    /// not be read back.
     Extended Scale() const { return fScale; }
     void SetScale(Extended value);
     /// Keeps the amount while its text is unchanged; off re-reads the text.
@@ -99,12 +101,17 @@ public:
     /// The writes of the Qt properties: a failure is reported as a warning and changes nothing.
     double PeekAsFloat();
     void WriteAsFloat(double value);
+    void WriteScale(double value);
     void WriteFullAccuracy(bool value);
     void WriteBoundLower(double value);
     void WriteBoundUpper(double value);
 
     /// Replaces the reading of the text (the symbol already cut out), when assigned.
     TOrvConvertFloatEvent OnConvert;
+    /// Reads, when assigned, only the texts that are no amount in the edit's own format
+    /// (the symbol already cut out), such as expressions; an amount still reads exactly
+    /// into the typed value. OnConvert, when assigned, takes precedence.
+    TOrvConvertFloatEvent OnConvertOther;
 
 signals:
     /// The amount changed, by typing or by code (see TOrvBaseEdit).
@@ -112,8 +119,13 @@ signals:
 
 protected:
     /// Converts the amount to the typed value, raising before anything is stored, then
-    /// stores both.
+    /// stores both. An amount that would show (value / Scale) as more than the typed
+    /// value holds is refused the same way.
     virtual void StoreAmounts(Extended value) = 0;
+    /// Raises EConvertError "Invalid Value" when the typed value cannot hold `shown`.
+    virtual void CheckShownAmount(Extended shown) const = 0;
+    /// The same for `value` shown under the scale in force.
+    void CheckShowable(Extended value) const { CheckShownAmount(value / fScale); }
     /// Reads a number text (see CurrencyNumberText) exactly into the typed value and stores
     /// it with its float; with `keepShown`, an amount that shows as the held one keeps it.
     virtual void StoreTypedText(const QString& number, bool keepShown) = 0;
@@ -153,6 +165,8 @@ protected:
 
 private:
     QString DisplayText();
+    /// The amount of the scaled display text, `shown` with `decimals`.
+    QString ScaledText(Extended shown, uint8_t decimals) const;
     /// The decimal separator typed: decided first, the selection deleted only when it is taken.
     void DecimalKey(QChar& key);
     void RegroupText();
@@ -210,7 +224,8 @@ public:
     using TMoney = typename Money::TMoney;
 
     /// The typed value; reading converts the text first. Setting stores it with its float,
-    /// leaves the null state and redisplays, only when it differs or the edit is null.
+    /// leaves the null state and redisplays, only when it differs or the edit is null; under
+    /// a scale that would show it as more than the type holds, it raises EConvertError.
     TMoney Typed()
     {
         ConvertText();
@@ -220,6 +235,7 @@ public:
     {
         if (value == fTyped && !Null())
             return;
+        CheckShowable(Money::ToFloat(value));
         fTyped = value;
         SetValueField(Money::ToFloat(value));
         SetNull(false);
@@ -241,6 +257,10 @@ public:
         Guarded([this] { ConvertText(); });
         return fTyped;
     }
+    void WriteTyped(TMoney value)
+    {
+        Guarded([&] { SetTyped(value); });
+    }
     TMoney PeekScaledTyped()
     {
         TMoney result = fTyped;
@@ -256,6 +276,7 @@ protected:
     void StoreAmounts(Extended value) override
     {
         const TMoney typed = Money::FromFloat(value);
+        CheckShowable(value);
         fTyped = typed;
         SetValueField(value);
     }
@@ -268,6 +289,7 @@ protected:
         fTyped = typed;
         SetValueField(Money::ToFloat(typed));
     }
+    void CheckShownAmount(Extended shown) const override { Money::FromFloat(shown); }
     void StoreTypedBound(bool upper, Extended value) override { (upper ? fUpper : fLower) = Money::FromFloat(value); }
     TOrvBoundsValidationtype CheckTypedBounds() const override { return BoundsCheck(fTyped, fLower, fUpper); }
     QString TypedText(uint8_t decimals) const override { return ReadableText(fTyped, decimals); }
@@ -304,7 +326,7 @@ private:
 /// A currency edit holding hundredths (TOrvCurrency).
 class TOrvCurrEdit : public TOrvCurrValueT<TOrvCentsMoney> {
     Q_OBJECT
-    Q_PROPERTY(int AsOrvCurrency READ PeekTyped WRITE SetTyped STORED false)
+    Q_PROPERTY(int AsOrvCurrency READ PeekTyped WRITE WriteTyped STORED false)
     Q_PROPERTY(int AsScaledCurrency READ PeekScaledTyped WRITE WriteScaledCurrency STORED false)
 public:
     explicit TOrvCurrEdit(QWidget* parent = nullptr) : TOrvCurrValueT(parent) {}
@@ -319,7 +341,7 @@ public:
 /// A currency edit holding millionths (TOrvLongCurrency).
 class TOrvLongCurrEdit : public TOrvCurrValueT<TOrvMillionthsMoney> {
     Q_OBJECT
-    Q_PROPERTY(qint64 AsOrvLongCurrency READ PeekTyped WRITE SetTyped STORED false)
+    Q_PROPERTY(qint64 AsOrvLongCurrency READ PeekTyped WRITE WriteTyped STORED false)
     Q_PROPERTY(qint64 AsScaledCurrency READ PeekScaledTyped WRITE WriteScaledCurrency STORED false)
 public:
     explicit TOrvLongCurrEdit(QWidget* parent = nullptr) : TOrvCurrValueT(parent) {}
@@ -346,7 +368,7 @@ public:
     void SetAsScaledCurrency(TCurrency value) { SetScaledTyped(value); }
 
     qint64 PeekCurrencyRaw() { return PeekTyped().Raw; }
-    void WriteCurrencyRaw(qint64 value) { SetTyped(TCurrency::FromRaw(value)); }
+    void WriteCurrencyRaw(qint64 value) { WriteTyped(TCurrency::FromRaw(value)); }
     qint64 PeekScaledRaw() { return PeekScaledTyped().Raw; }
     void WriteScaledRaw(qint64 value) { Guarded([&] { SetScaledTyped(TCurrency::FromRaw(value)); }); }
 };

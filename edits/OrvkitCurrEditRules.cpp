@@ -110,6 +110,16 @@ QString CurrencyNumberText(const QString& text)
     return number;
 }
 
+bool IsCurrencyAmountText(const QString& text)
+{
+    try {
+        (void)CurrencyNumberText(text);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
 Extended ReadCurrencyText(const QString& text)
 {
     const QString number = CurrencyNumberText(text);

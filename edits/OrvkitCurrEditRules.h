@@ -50,6 +50,9 @@ private:
 /// gives an empty one.
 QString CurrencyNumberText(const QString& text);
 
+/// Whether CurrencyNumberText reads the text (an empty one included).
+bool IsCurrencyAmountText(const QString& text);
+
 /// The amount of an amount text (see CurrencyNumberText); 0 for an empty one.
 Extended ReadCurrencyText(const QString& text);
 

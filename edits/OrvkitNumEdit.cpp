@@ -115,6 +115,10 @@ void TOrvBaseNumericEdit::RegroupText()
     int cursor = 0;
     if (!RegroupNumberText(text(), cursorPosition(), fLakhFormatting, grouped, cursor))
         return;
+    // Separators put into a text at the native edit's limit would make the native edit cut
+    // its last digits; the text reads the same ungrouped.
+    if (grouped.size() > maxLength())
+        return;
     SetTextWithoutRedisplay(grouped);
     setCursorPosition(cursor);
 }

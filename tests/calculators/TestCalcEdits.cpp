@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace orv {
 namespace {
@@ -310,6 +311,51 @@ TEST_F(CalcEditTest, ExpressionsReadTheEditsOwnTextsBackAsThemselves)
     // Texts that are no number stay expressions.
     edit->SetText(QStringLiteral("(2+3)*2"));
     EXPECT_EQ(edit->AsFloat(), 10.0L);
+}
+
+// With expressions on, an amount in the edit's own format reads straight into the 64-bit
+// currency, not through a float that cannot hold nineteen digits; other texts are still
+// expressions.
+TEST_F(CalcEditTest, CurrencyAmountsWithExpressionsOnReadExactlyToTheEndsOfTheRange)
+{
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    money->SetAllowExpressions(true);
+    money->SetDecimalPlaces(4);
+    struct Typed {
+        const char* text;
+        int64_t raw;
+    };
+    const Typed typed[] = {
+        {"922337203685477.5807", kMax},
+        {"-922337203685477.5808", kMin},
+        {"922,337,203,685,477.5806", kMax - 1},
+        {"(922337203685477.5807)", -kMax},
+        {"-922337203685477.5807", kMin + 1},
+        {"922337203685477.5795", kMax - 12}, // through a float: ...5796
+        {"-922,337,203,685,477.5787", kMin + 21},
+        {"0.0001", 1},
+    };
+    for (const Typed& t : typed) {
+        money->SetText(QString::fromLatin1(t.text));
+        EXPECT_EQ(money->AsCurrency().Raw, t.raw) << t.text;
+    }
+    // Shown and read back, left untouched or typed in again, with and without grouping.
+    for (const TOrvSeparatorStyle grouping : {essNone, essExit}) {
+        money->SetThousandSeparators(grouping);
+        for (const int64_t raw : {kMax, kMin, kMax - 12, kMin + 13, int64_t(-123456789012345678)}) {
+            money->SetAsCurrency(TCurrency::FromRaw(raw));
+            const QString shown = money->Text();
+            money->SetText(QString());
+            money->SetText(shown);
+            EXPECT_EQ(money->AsCurrency().Raw, raw) << shown.toStdString();
+            EXPECT_EQ(money->Text(), shown);
+        }
+    }
+    money->SetText(QStringLiteral("4+5"));
+    EXPECT_EQ(money->AsCurrency().Raw, 90000);
+    money->SetText(QStringLiteral("922337203685477.5808"));
+    EXPECT_THROW(money->AsCurrency(), EConvertError) << "one past the end";
 }
 
 TEST_F(CalcEditTest, ACurrencyResultThatDoesNotFitKeepsTheAmount)

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace orv {
 namespace {
@@ -272,6 +273,18 @@ TYPED_TEST(CurrEditTest, GroupingWhileTypingKeepsTheCaret)
     EXPECT_EQ(e.cursorPosition(), 3);
 }
 
+// Separators put into a text near the native edit's limit would push its last digits out.
+TYPED_TEST(CurrEditTest, GroupingWhileTypingNeverCutsDigitsAtTheNativeLimit)
+{
+    TypeParam& e = *this->edit;
+    e.SetThousandSeparators(essAuto);
+    e.SetText(QString(TOrvCustomEdit::kMaxTypingLimit - 6, u'0') + QStringLiteral("12345"));
+    e.setCursorPosition(int(e.text().size()));
+    QTest::keyClicks(&e, QStringLiteral("6"));
+    EXPECT_TRUE(e.text().endsWith(u"123456")) << e.text().size();
+    EXPECT_EQ(e.AsFloat(), 123456.0L);
+}
+
 TYPED_TEST(CurrEditTest, BoundsCompareInTheTypedUnitAndShowTheBoundFormatted)
 {
     TypeParam& e = *this->edit;
@@ -390,6 +403,111 @@ TEST(CurrEditBlankWhenZero, AnAmountThatRoundsToNothingBlanksLikeZero)
         EXPECT_EQ(e.text(), QString()) << double(scale);
         e.SetAsFloat(0.006L);
         EXPECT_EQ(e.text(), u"0.01") << double(scale);
+    }
+}
+
+// An amount is shown as value / Scale; one the typed value cannot hold would take the
+// exponent form ("-2E+307") and could not be read back. Every way such an amount could
+// come in is refused with "Invalid Value" and changes nothing.
+struct UnshowableCase {
+    const char* name;
+    std::unique_ptr<TOrvBaseCurrEdit> (*make)();
+    Extended scale;
+    Extended start;
+    void (*act)(TOrvBaseCurrEdit&);
+    bool typed; // the text stays as typed, as for any text that does not convert
+};
+
+template <class E>
+std::unique_ptr<TOrvBaseCurrEdit> Make()
+{
+    return std::make_unique<E>();
+}
+
+TEST(CurrEditScale, AnAmountThatWouldShowBeyondTheTypedRangeIsRefused)
+{
+    const UnshowableCase cases[] = {
+        {"cents: a scale that shows 12.50 as 1.25E+301", Make<TOrvCurrEdit>, 1, 12.5L,
+         [](TOrvBaseCurrEdit& e) { e.SetScale(1e-300L); }, false},
+        {"millionths: a scale that shows 12.5 past 2^63 millionths", Make<TOrvLongCurrEdit>, 1, 12.5L,
+         [](TOrvBaseCurrEdit& e) { e.SetScale(1e-12L); }, false},
+        {"cents under 1e-300: the typed value", Make<TOrvCurrEdit>, 1e-300L, 0,
+         [](TOrvBaseCurrEdit& e) { static_cast<TOrvCurrEdit&>(e).SetAsOrvCurrency(-1613998640); }, false},
+        {"cents under 1e-300: AsFloat", Make<TOrvCurrEdit>, 1e-300L, 0,
+         [](TOrvBaseCurrEdit& e) { e.SetAsFloat(-2e7L); }, false},
+        {"millionths under 1e-300: the typed value", Make<TOrvLongCurrEdit>, 1e-300L, 0,
+         [](TOrvBaseCurrEdit& e) { static_cast<TOrvLongCurrEdit&>(e).SetAsOrvLongCurrency(-1000000); }, false},
+        {"host currency under 1e-3: AsFloat inside its range", Make<TOrvCurrencyEdit>, 1e-3L, 0,
+         [](TOrvBaseCurrEdit& e) { e.SetAsFloat(1e12L); }, false},
+        {"cents under 1e-300: a 31-digit amount typed", Make<TOrvCurrEdit>, 1e-300L, 0,
+         [](TOrvBaseCurrEdit& e) {
+             e.SetText(QStringLiteral("1") + QString(30, u'0'));
+             e.AsFloat();
+         },
+         true},
+    };
+    for (const UnshowableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto e = c.make();
+        e->SetDecimalPlaces(2);
+        e->SetScale(c.scale);
+        e->SetAsFloat(c.start);
+        const QString shown = e->text();
+        try {
+            c.act(*e);
+            ADD_FAILURE() << "taken: " << e->text().toStdString();
+        } catch (const EConvertError& error) {
+            EXPECT_STREQ(error.what(), "Invalid Value");
+        }
+        EXPECT_EQ(e->Scale(), c.scale);
+        if (!c.typed) {
+            EXPECT_EQ(e->text(), shown);
+        }
+        e->SetText(shown);
+        EXPECT_EQ(e->AsFloat(), c.start);
+    }
+}
+
+TEST(CurrEditScale, QtWritesThatWouldShowBeyondTheRangeWarnAndChangeNothing)
+{
+    TOrvCurrEdit e;
+    e.SetAsFloat(12.5L);
+    e.setProperty("Scale", 1e-300);
+    EXPECT_EQ(e.Scale(), 1.0L);
+    EXPECT_EQ(e.text(), u"12.50");
+    e.SetAsFloat(0);
+    e.SetScale(1e-300L);
+    e.setProperty("AsOrvCurrency", -1613998640);
+    e.setProperty("AsFloat", -2e7);
+    EXPECT_EQ(e.AsOrvCurrency(), 0);
+    EXPECT_EQ(e.text(), u"0.00");
+}
+
+// Rounded to fewer decimals, the end of the type under a scale would pass the end
+// ("21474836.5" is more than 2^31 - 1 cents): it shows with all decimals and reads back.
+TEST(CurrEditScale, TheEndOfTheRangeUnderAScaleShowsWhatReadsBack)
+{
+    struct EndCase {
+        Extended value;
+        int decimals;
+        const char16_t* shown;
+    };
+    const EndCase cases[] = {
+        {10737418.235L, 1, u"21474836.47"},
+        {-10737418.24L, 1, u"-21474836.48"},
+        {10737418.235L, 0, u"21474836"},
+        {10737418.2L, 1, u"21474836.4"},
+        {5000000.0L, 1, u"10000000.0"},
+    };
+    for (const EndCase& c : cases) {
+        TOrvCurrEdit e;
+        e.SetScale(0.5L);
+        e.SetDecimalPlaces(c.decimals);
+        e.SetAsFloat(c.value);
+        const QString shown = e.text();
+        EXPECT_EQ(shown, QString::fromUtf16(c.shown)) << double(c.value) << " with " << c.decimals;
+        e.SetText(shown);
+        EXPECT_NO_THROW(e.AsFloat()) << shown.toStdString();
     }
 }
 

@@ -176,5 +176,75 @@ TEST_F(FloatSpinTest, DisplaySwitchesReachTheValueEdit)
     EXPECT_TRUE(spin->ValueEdit().FullAccuracy());
 }
 
+// Regrouping while typing (essAuto) a text padded to the native edit's limit would put
+// separators into the padding and make it longer than the native edit holds, which cuts
+// the digits at its end: the step's value would turn into a run of zeros.
+struct PaddedCase {
+    const char* name;
+    TOrvCustomSpinEdit* (*make)(QWidget* parent);
+    Qt::Key key;
+    double expected;
+    const char16_t* tail;
+};
+
+TEST(PaddedSpinEdits, AStepAtTheNativeLimitKeepsEveryDigit)
+{
+    const PaddedCase cases[] = {
+        {"integer, lakh, up from the smallest", [](QWidget* parent) -> TOrvCustomSpinEdit* {
+             auto* s = new TOrvIntSpinEdit(parent);
+             s->SetUnbounded(true);
+             s->SetLakhFormatting(true);
+             s->SetValue(std::numeric_limits<int32_t>::min());
+             return s;
+         },
+         Qt::Key_Up, double(std::numeric_limits<int32_t>::min()) + 1, u"647"},
+        {"integer, thousands, up from the smallest", [](QWidget* parent) -> TOrvCustomSpinEdit* {
+             auto* s = new TOrvIntSpinEdit(parent);
+             s->SetUnbounded(true);
+             s->SetValue(std::numeric_limits<int32_t>::min());
+             return s;
+         },
+         Qt::Key_Up, double(std::numeric_limits<int32_t>::min()) + 1, u"647"},
+        {"integer, lakh, down from the largest", [](QWidget* parent) -> TOrvCustomSpinEdit* {
+             auto* s = new TOrvIntSpinEdit(parent);
+             s->SetUnbounded(true);
+             s->SetLakhFormatting(true);
+             s->SetValue(std::numeric_limits<int32_t>::max());
+             return s;
+         },
+         Qt::Key_Down, double(std::numeric_limits<int32_t>::max()) - 1, u"646"},
+        {"float, thousands, up from -5", [](QWidget* parent) -> TOrvCustomSpinEdit* {
+             auto* s = new TOrvFloatSpinEdit(parent);
+             s->SetMin(-100);
+             s->SetValue(-5);
+             return s;
+         },
+         Qt::Key_Up, -4, u"04.0000"},
+    };
+    for (const PaddedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(200, 120);
+        TOrvCustomSpinEdit* spin = c.make(&window);
+        auto* next = new TOrvkitEdit(&window);
+        next->move(10, 80);
+        spin->setProperty("ThousandSeparators", QVariant::fromValue(essAuto));
+        spin->setProperty("ZeroPad", true);
+        spin->Edit()->SetMaxLength(TOrvCustomEdit::kMaxTypingLimit);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        spin->Edit()->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(spin->Edit(), c.key);
+        EXPECT_TRUE(spin->Edit()->text().endsWith(QStringView(c.tail))) << "cut to " << spin->Edit()->text().size();
+        next->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(spin->property("Value").toDouble(), c.expected);
+        EXPECT_EQ(spin->Edit()->text().size(), TOrvCustomEdit::kMaxTypingLimit);
+        EXPECT_TRUE(spin->Edit()->text().endsWith(QStringView(c.tail)));
+    }
+}
+
 } // namespace
 } // namespace orv
