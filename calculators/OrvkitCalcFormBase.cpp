@@ -2,6 +2,7 @@
 
 #include <orvkit/calculators/OrvkitCalcDisplay.h>
 #include <orvkit/calculators/OrvkitCalcGlyphs.h>
+#include <orvkit/calculators/OrvkitCalcSettings.h>
 #include <orvkit/core/OrvkitFormatSettings.h>
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
 #include <orvkit/framework/OrvkitColors.h>
@@ -54,6 +55,8 @@ TOrvCalcFormBase::~TOrvCalcFormBase() = default;
 
 void TOrvCalcFormBase::AddButtons(const TOrvCalcButtonSpec* specs, size_t count)
 {
+    fButtonList.reserve(fButtonList.size() + count);
+    fButtonRows.reserve(fButtonRows.size() + count);
     for (size_t i = 0; i < count; ++i) {
         const TOrvCalcButtonSpec& entry = specs[i];
         auto* button = new TOrvSpeedBtn(fCalcPanel);
@@ -63,14 +66,16 @@ void TOrvCalcFormBase::AddButtons(const TOrvCalcButtonSpec* specs, size_t count)
         button->setFocusPolicy(Qt::NoFocus);
         button->setText(QString::fromUtf8(entry.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Made in the display font the window sets next, which then changes nothing.
         QFont f = font();
+        f.setFamily(CalcDispFont);
         f.setPixelSize(entry.pixelSize);
         button->setFont(f);
         const TOrvCalcOp op = entry.op;
         connect(button, &QToolButton::clicked, this, [this, op] { Perform(op); });
-        button->setProperty("calcRow", entry.row);
         fButtons.insert(name, button);
         fButtonList.push_back(button);
+        fButtonRows.push_back(entry.row);
         fOps.insert(button, op);
     }
     RefreshIcons();

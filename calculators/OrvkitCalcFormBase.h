@@ -81,6 +81,8 @@ protected:
 
     /// Makes the buttons of a table on the panel.
     void AddButtons(const TOrvCalcButtonSpec* specs, size_t count);
+    /// The row of each button of Buttons(), in the same order (-1 where the table gave none).
+    const std::vector<int>& ButtonRows() const { return fButtonRows; }
     void SetHint(const QString& name, const QString& hint);
     void SetCaption(const QString& name, const QString& caption);
     /// Sends every mouse press to the panel and every key to the key handlers, for the
@@ -107,6 +109,7 @@ private:
     TOrvCalcDisplay* fMemoryDisplay = nullptr;
     QHash<QString, TOrvSpeedBtn*> fButtons;
     std::vector<TOrvSpeedBtn*> fButtonList;
+    std::vector<int> fButtonRows;
     QHash<TOrvSpeedBtn*, TOrvCalcOp> fOps;
     int32_t fPanelColor;
     bool fFlat = false;

@@ -103,8 +103,10 @@ bool TOrvCustomCalcForm::ShowsError() const
 
 void TOrvCustomCalcForm::PlaceRows(int toolTop, int functionTop, int digitTop, int h)
 {
-    for (TOrvSpeedBtn* button : Buttons()) {
-        const int row = button->property("calcRow").toInt();
+    const std::vector<TOrvSpeedBtn*>& buttons = Buttons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        TOrvSpeedBtn* button = buttons[i];
+        const int row = ButtonRows()[i];
         const int top = row == 0 ? toolTop : row < kFirstDigitRow ? functionTop + (row - 1) * h
                                                                   : digitTop + (row - kFirstDigitRow) * h;
         button->move(button->x(), top);

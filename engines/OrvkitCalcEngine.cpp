@@ -360,7 +360,9 @@ void TOrvCalcEngine::InputDigit(TOrvZeroToNine digit)
 {
     if (digit > 9)
         return;
-    if (fValue == u"0")
+    // Compared by its one character: a comparison with a text literal measures the literal
+    // on every key.
+    if (fValue.size() == 1 && fValue.front() == u'0')
         ClearEntry();
     AppendToEntry(static_cast<char16_t>(u'0' + digit));
     // No leading zeros: the entry keeps a single 0 (the display is left as typed). A

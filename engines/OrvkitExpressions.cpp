@@ -495,6 +495,24 @@ Extended EvaluateSimpleExpression(const QString& text)
     return EvaluateOnFreshEngine([&text](IOrvCalcEngine& engine) { return RunSimpleExpression(text, engine); });
 }
 
+namespace {
+
+/// Types the text into an engine already in prefix mode with its memory and angle mode;
+/// 0, with the name, when the text holds a name that is not known.
+Extended TypeExpression(const QString& text, IOrvCalcEngine& engine, QString& unknownName)
+{
+    TCodes codes;
+    Tokenise(text, codes, unknownName);
+    if (!unknownName.isEmpty())
+        return 0;
+    engine.AllClear();
+    TCodeDriver(engine, QStringView(codes.constData(), codes.size())).Run();
+    engine.DoEquals();
+    return engine.GetDisplayValue();
+}
+
+} // namespace
+
 Extended RunExpression(const QString& text, IOrvCalcEngine& engine, Extended memory, TOrvAngleMode angleMode,
                        QString& message)
 {
@@ -504,25 +522,23 @@ Extended RunExpression(const QString& text, IOrvCalcEngine& engine, Extended mem
     engine.SetAngleMode(angleMode);
     engine.SetPrefixFunctions(true);
 
-    TCodes codes;
     QString unknownName;
-    Tokenise(text, codes, unknownName);
-    if (!unknownName.isEmpty()) {
+    const Extended value = TypeExpression(text, engine, unknownName);
+    if (!unknownName.isEmpty())
         message = QCoreApplication::translate("OrvkitExpressions", kUnknownFunction) + QStringLiteral(" - ")
                   + unknownName;
-        return 0;
-    }
-    engine.AllClear();
-    TCodeDriver(engine, QStringView(codes.constData(), codes.size())).Run();
-    engine.DoEquals();
-    return engine.GetDisplayValue();
+    return value;
 }
 
 Extended EvaluateExpression(const QString& text, TOrvAngleMode angleMode)
 {
+    // A fresh engine has an empty memory and nobody to hand settings or a message back to,
+    // so the caller's-engine scope of RunExpression is left out.
     return EvaluateOnFreshEngine([&text, angleMode](IOrvCalcEngine& engine) {
-        QString message;
-        return RunExpression(text, engine, 0, angleMode, message);
+        engine.SetAngleMode(angleMode);
+        engine.SetPrefixFunctions(true);
+        QString unknownName;
+        return TypeExpression(text, engine, unknownName);
     });
 }
 

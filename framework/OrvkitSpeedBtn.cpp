@@ -1,6 +1,10 @@
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 
+#include <orvkit/framework/OrvkitSharedPalette.h>
+
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTimerEvent>
 #include <algorithm>
 
@@ -73,6 +77,17 @@ void TOrvSpeedBtn::timerEvent(QTimerEvent* e)
     // Held but moved off the button: no click until it is back over it.
     if (isDown())
         emit clicked(false);
+}
+
+void TOrvSpeedBtn::paintEvent(QPaintEvent*)
+{
+    // Buttons sit on panels with colours of their own, where each holds a private copy of the
+    // palette; with the shared one the style draws the button face once for all of them.
+    QStylePainter p(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.palette = SharedPalette(option.palette);
+    p.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 } // namespace orv
