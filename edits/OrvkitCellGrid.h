@@ -261,6 +261,7 @@ protected:
 
     void Loaded() override;
     void PanelFontChanged() override;
+    void changeEvent(QEvent* e) override;
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
