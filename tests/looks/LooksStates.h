@@ -44,13 +44,14 @@ inline bool ExpectedShortfall(const std::string& where)
         "TOrvSpeedBtn, light, disabled",
         "TOrvSpeedBtn, dark, disabled",
         // Colours moved to 0.2 past the ratio, whose smoothed glyphs fall a few hundredths
-        // short of it: kSmoothingMargin is too small for the offscreen font.
+        // short of it: kSmoothingMargin is too small for the offscreen font (0.5 clears them).
         "TOrvRadioBtn, light, hot",
         "TOrvRadioBtn, dark, hot",
         "TOrvStateComboBox, dark, hot",
         "TOrvStateComboBox, high contrast, hot",
         "TOrvMathLabel, light, disabled",
-        // The calendar window's week numbers, 8 pt: their smoothed glyphs lose 0.7.
+        // The calendar window's week numbers, 8 pt: their smoothed glyphs lose 0.7 (still 0.4
+        // short with a margin of 0.5).
         "TOrvCalendarForm, dark, enabled",
         "TOrvCalendarForm, high contrast, enabled",
     };
