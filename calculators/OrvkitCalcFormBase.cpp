@@ -7,6 +7,7 @@
 #include <orvkit/engines/OrvkitCalcEngineTexts.h>
 #include <orvkit/framework/OrvkitColors.h>
 #include <orvkit/framework/OrvkitPlatform.h>
+#include <orvkit/framework/OrvkitReadablePalette.h>
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 
 #include <QApplication>
@@ -49,6 +50,8 @@ TOrvCalcFormBase::TOrvCalcFormBase(QWidget* parent, TOrvCalcKind kind)
     displayFont.setPixelSize(12);
     fMemoryDisplay->setFont(displayFont);
     SetPanelColor(clBackground);
+    // Last: its palette change reaches the panel colour, which needs the panel.
+    KeepDisabledTextReadable(*this);
 }
 
 TOrvCalcFormBase::~TOrvCalcFormBase() = default;

@@ -7,6 +7,7 @@
 #include <orvkit/datetime/OrvkitDateFormat.h>
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/framework/OrvkitColorSets.h>
+#include <orvkit/framework/OrvkitReadablePalette.h>
 #include <orvkit/spin/OrvkitDateTimeSpinEdit.h>
 
 #include <QAction>
@@ -32,6 +33,7 @@ TOrvCalendarForm::TOrvCalendarForm(QWidget* parent) : TOrvComponentT(parent)
     fCalPanel->Today();
     UpdateDisplay();
     fCalPanel->setFocus(Qt::OtherFocusReason);
+    KeepDisabledTextReadable(*this);
 }
 
 void TOrvCalendarForm::AddControls()

@@ -3,6 +3,7 @@
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/core/OrvkitMatrix.h>
+#include <orvkit/framework/OrvkitGeometry.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -305,23 +306,25 @@ void TOrvCellGridEdit::Layout()
     const int left = CellsLeft();
     const int cellsWidth = int(fColEdits) * fCellWidth;
     const int cellsHeight = int(fRowEdits) * fCellHeight;
-    ForCells([&](TOrvGridCell& c) {
-        c.setGeometry(left + int(c.ColEdit()) * fCellWidth, int(c.RowEdit()) * fCellHeight, fCellWidth, fCellHeight);
-    });
     const bool rowsOverflow = fRows > fRowEdits;
     const bool colsOverflow = fHBar && fCols > fColEdits;
-    fVBar->setGeometry(left + cellsWidth, 0, kBarSize, cellsHeight);
+    // Sized first: the children are placed mirrored inside the final width.
+    setFixedSize(left + cellsWidth + (rowsOverflow ? kBarSize : 0), cellsHeight + (colsOverflow ? kBarSize : 0));
+    ForCells([&](TOrvGridCell& c) {
+        PlaceChild(c, QRect(left + int(c.ColEdit()) * fCellWidth, int(c.RowEdit()) * fCellHeight, fCellWidth,
+                            fCellHeight));
+    });
+    PlaceChild(*fVBar, QRect(left + cellsWidth, 0, kBarSize, cellsHeight));
     fVBar->setVisible(rowsOverflow);
     if (fHBar) {
-        fHBar->setGeometry(left, cellsHeight, cellsWidth, kBarSize);
+        PlaceChild(*fHBar, QRect(left, cellsHeight, cellsWidth, kBarSize));
         fHBar->setVisible(colsOverflow);
         fHBar->setFocusPolicy(colsOverflow ? Qt::TabFocus : Qt::NoFocus);
-        fCorner->setGeometry(left + cellsWidth, cellsHeight, kBarSize, kBarSize);
+        PlaceChild(*fCorner, QRect(left + cellsWidth, cellsHeight, kBarSize, kBarSize));
         fCorner->setVisible(rowsOverflow && colsOverflow);
     }
     SyncBars();
     LayoutExtras();
-    setFixedSize(left + cellsWidth + (rowsOverflow ? kBarSize : 0), cellsHeight + (colsOverflow ? kBarSize : 0));
 }
 
 void TOrvCellGridEdit::SyncBars()
@@ -527,10 +530,9 @@ bool TOrvCellGridEdit::NavigateFrom(TOrvGridCell& cell, uint16_t key, TShiftStat
         move = TOrvGridKey::Down;
     else if (ctrl && key == VK_UP)
         move = TOrvGridKey::Up;
-    else if (ctrl && fHBar && key == VK_RIGHT)
-        move = TOrvGridKey::Right;
-    else if (ctrl && fHBar && key == VK_LEFT)
-        move = TOrvGridKey::Left;
+    else if (ctrl && fHBar && (key == VK_RIGHT || key == VK_LEFT))
+        // The arrows move as they point: mirrored, the next column lies to the left.
+        move = (key == VK_RIGHT) != isRightToLeft() ? TOrvGridKey::Right : TOrvGridKey::Left;
     else
         return false;
     const TOrvGridPlace place{fRows, fCols, fRowEdits, fColEdits, fTop, fLeft, cell.RowEdit(), cell.ColEdit()};
@@ -608,6 +610,13 @@ void TOrvCellGridEdit::Loaded()
     TOrvCustomBtnPanel::Loaded();
     Layout();
     Refresh();
+}
+
+void TOrvCellGridEdit::changeEvent(QEvent* e)
+{
+    TOrvCustomBtnPanel::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange)
+        Layout();
 }
 
 void TOrvCellGridEdit::PanelFontChanged()

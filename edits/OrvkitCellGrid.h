@@ -263,6 +263,7 @@ protected:
 
     void Loaded() override;
     void PanelFontChanged() override;
+    void changeEvent(QEvent* e) override;
     void connectNotify(const QMetaMethod& signal) override;
 
 private:

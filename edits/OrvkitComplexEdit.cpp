@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/framework/OrvkitGeometry.h>
+#include <orvkit/framework/OrvkitReadablePalette.h>
 
 #include <QResizeEvent>
 #include <cmath>
@@ -21,6 +22,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, const char* name)
     QFont f = label->font();
     f.setPixelSize(21);
     label->setFont(f);
+    KeepDisabledTextReadable(*label);
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include <orvkit/core/OrvkitExceptions.h>
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/core/OrvkitMatrix.h>
+#include <orvkit/framework/OrvkitGeometry.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -243,7 +244,7 @@ void TOrvLabelledVectorEdit::LayoutExtras()
     if (fLabelEdits.size() != NoOfEdits())
         BuildLabels();
     for (uint32_t i = 0; i < fLabelEdits.size(); ++i)
-        fLabelEdits[i]->setGeometry(0, int(i) * CellHeight(), fLabelWidth, CellHeight());
+        PlaceChild(*fLabelEdits[i], QRect(0, int(i) * CellHeight(), fLabelWidth, CellHeight()));
 }
 
 void TOrvLabelledVectorEdit::RefreshExtras()

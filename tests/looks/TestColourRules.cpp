@@ -2,6 +2,9 @@
 #include "support/TextContrast.h"
 
 #include <orvkit/framework/OrvkitColorSets.h>
+#include <orvkit/framework/OrvkitReadablePalette.h>
+
+#include <QPushButton>
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -78,6 +81,52 @@ TEST(ColourRules, ColoursThatAreSetAreDrawnAsSet)
         }
         EXPECT_EQ(ContrastRatio(t.Text(), t.Base()) >= kTextContrast, c.textReads) << c.name;
     }
+}
+
+/// The light Fusion palette, whose disabled texts are a faint grey.
+QPalette LightPalette()
+{
+    return LooksPalettes().front().Palette;
+}
+
+// Standard widgets inside the suite's windows draw their disabled texts in the palette's
+// grey; it is moved, same hue, until it reads at 3:1 on the window and on the button face,
+// starting afresh from the inherited grey at each palette change. A disabled colour set on
+// the widget itself is drawn as set.
+TEST(ColourRules, DisabledTextsOfStandardWidgetsReadAndFollowThePalette)
+{
+    QWidget window;
+    auto* holder = new QWidget(&window);
+    auto* button = new QPushButton(QStringLiteral("OK"), holder);
+    KeepDisabledTextReadable(*holder);
+    window.show();
+    for (const TNamedPalette& p : LooksPalettes()) {
+        window.setPalette(p.Palette);
+        const QPalette drawn = button->palette();
+        for (const auto& [text, background] : {std::pair{QPalette::ButtonText, QPalette::Button},
+                                              std::pair{QPalette::ButtonText, QPalette::Light},
+                                              std::pair{QPalette::WindowText, QPalette::Window}})
+            EXPECT_GE(ContrastRatio(drawn.color(QPalette::Disabled, text), drawn.color(QPalette::Disabled, background)),
+                      kDisabledTextContrast)
+                << p.Name << ", role " << text << " on " << background;
+        const QColor grey = p.Palette.color(QPalette::Disabled, QPalette::ButtonText);
+        if (ContrastRatio(grey, p.Palette.color(QPalette::Disabled, QPalette::Button)) >= kDisabledTextContrast + 1) {
+            EXPECT_EQ(drawn.color(QPalette::Disabled, QPalette::ButtonText), grey) << p.Name << ": a readable grey stays";
+        }
+        EXPECT_EQ(drawn.color(QPalette::Window), p.Palette.color(QPalette::Window)) << p.Name << ": the rest is inherited";
+    }
+    // Back to light: the move starts from light Fusion's grey again, not from the dark one's.
+    window.setPalette(LightPalette());
+    const QColor fromLight = holder->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    EXPECT_EQ(fromLight, WithReadableDisabledText(LightPalette()).color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_NEAR(fromLight.hsvHue(), LightPalette().color(QPalette::Disabled, QPalette::ButtonText).hsvHue(), 3);
+
+    QPalette set = holder->palette();
+    set.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0xDD, 0xDD, 0xDD));
+    holder->setPalette(set);
+    window.setPalette(DarkPalette());
+    EXPECT_EQ(holder->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0xDD, 0xDD, 0xDD))
+        << "a colour set on the widget is drawn as set";
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "support/TextContrast.h"
 
 #include <orvkit/edits/OrvkitDateTimeEdit.h>
+#include <orvkit/edits/OrvkitMatrixEdit.h>
+#include <orvkit/edits/OrvkitVectorEdit.h>
 #include <orvkit/framework/OrvkitEditBtnPanel.h>
 
 #include <QApplication>
 #include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -89,6 +92,22 @@ TEST(RightToLeft, SelfPaintedControlsMirrorTheirInk)
     }
 }
 
+/// A matrix larger than its cells, so that both bars and the corner show.
+QWidget* ScrollingMatrix(QWidget* parent)
+{
+    auto* w = new TOrvMatrixEdit(parent);
+    w->MakeMatrix(10, 5);
+    return w;
+}
+
+template <class T>
+QWidget* ScrollingVector(QWidget* parent)
+{
+    auto* w = new T(parent);
+    w->MakeVector(10);
+    return w;
+}
+
 struct TMirroredChildren {
     const char* Name;
     std::function<QWidget*(QWidget*)> Make;
@@ -126,6 +145,9 @@ TEST(RightToLeft, PanelsPlaceTheirChildrenMirrored)
              return w;
          }},
         {"date and time edit", Valued<TOrvDateTimeEdit>(date + 0.5, QSize(200, 23))},
+        {"matrix edit", ScrollingMatrix},
+        {"vector edit", ScrollingVector<TOrvVectorEdit>},
+        {"labelled vector edit", ScrollingVector<TOrvLabelledVectorEdit>},
     };
     for (const auto& c : cases) {
         TBothWays both(c.Make);
@@ -161,6 +183,45 @@ TEST(RightToLeft, CalendarColumnsRunFromTheRight)
     const QImage ltrImage = both.ltr->grab().toImage(), rtlImage = both.rtl->grab().toImage();
     const QPoint inWeekNo = ltr.CellRect(0, 3).topLeft() + QPoint(2, 2);
     EXPECT_EQ(rtlImage.pixelColor(both.rtl->width() - 1 - inWeekNo.x(), inWeekNo.y()), ltrImage.pixelColor(inWeekNo));
+}
+
+// A matrix's columns run from the right: a click lands in the cell drawn there, and the
+// Ctrl+arrow keys move the way they point, scrolling at the edge as they do left to right.
+TEST(RightToLeft, MatrixColumnsRunFromTheRight)
+{
+    TBothWays both(ScrollingMatrix);
+    auto& ltr = *static_cast<TOrvMatrixEdit*>(both.ltr);
+    auto& rtl = *static_cast<TOrvMatrixEdit*>(both.rtl);
+    ASSERT_EQ(rtl.size(), ltr.size());
+    ASSERT_TRUE(rtl.HorzScrollBar()->isVisible());
+    EXPECT_LT(rtl.VertScrollBar()->x(), rtl.Cell(0, 0)->x()) << "the vertical bar at the left";
+    for (uint32_t i = 0; i < ltr.NoOfRowEdits(); ++i)
+        for (uint32_t j = 0; j < ltr.NoOfColEdits(); ++j) {
+            const QPoint drawn = QStyle::visualRect(Qt::RightToLeft, rtl.rect(), ltr.Cell(i, j)->geometry()).center();
+            EXPECT_EQ(rtl.childAt(drawn), rtl.Cell(i, j)) << i << "," << j;
+        }
+    both.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&both.window));
+    const QPoint rightmost = rtl.Cell(1, 0)->geometry().center();
+    QTest::mouseClick(rtl.childAt(rightmost), Qt::LeftButton);
+    EXPECT_EQ(rtl.CurrentRow(), 1u);
+    EXPECT_EQ(rtl.CurrentCol(), 0u) << "the rightmost cell is the first column";
+
+    QTest::keyClick(rtl.Cell(1, 0), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_TRUE(rtl.Cell(1, 1)->hasFocus()) << "Ctrl+Left goes to the next column, drawn left of it";
+    EXPECT_LT(rtl.Cell(1, 1)->x(), rtl.Cell(1, 0)->x());
+    QTest::keyClick(rtl.Cell(1, 1), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(rtl.Cell(1, 2), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(rtl.DisplayLeftCol(), 1u) << "scrolled by one at the leftmost cell";
+    EXPECT_EQ(rtl.CurrentCol(), 3u);
+    QTest::keyClick(rtl.Cell(1, 2), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(rtl.Cell(1, 1)->hasFocus()) << "Ctrl+Right goes back, to the right";
+    EXPECT_EQ(rtl.CurrentCol(), 2u);
+
+    // Switched back, the columns run from the left again.
+    rtl.setLayoutDirection(Qt::LeftToRight);
+    for (uint32_t j = 0; j < ltr.NoOfColEdits(); ++j)
+        EXPECT_EQ(rtl.Cell(0, j)->geometry(), ltr.Cell(0, j)->geometry()) << j;
 }
 
 } // namespace
