@@ -92,8 +92,7 @@ TOrvProgCalcForm::TOrvProgCalcForm(QWidget* parent) : TOrvCalcFormBase(parent, e
     ValueDisplay()->setGeometry(5, 5, 406, 24);
     MemoryDisplay()->setGeometry(5, 123, 406, 24);
     for (TOrvComboBox** combo : {&fBaseCombo, &fBitsCombo}) {
-        *combo = new TOrvComboBox(CalcPanel());
-        (*combo)->SetStyle(csDropDownList);
+        *combo = new TOrvComboBox(CalcPanel(), csDropDownList);
         (*combo)->setFocusPolicy(Qt::ClickFocus);
         QFont f = font();
         f.setBold(false);

@@ -38,6 +38,11 @@ QChar CasedChar(QChar key, TEditCharCase charCase)
     return key;
 }
 
+bool IsEditableStyle(TOrvComboStyle style)
+{
+    return style == csDropDown || style == csSimple;
+}
+
 } // namespace
 
 /// Paints the items of the list in the combo box's list colours, or hands them to
@@ -76,13 +81,15 @@ private:
 
 // ---- TOrvCustomComboBox
 
-TOrvCustomComboBox::TOrvCustomComboBox(QWidget* parent)
+TOrvCustomComboBox::TOrvCustomComboBox(QWidget* parent, TOrvComboStyle style)
     : TOrvWinControlT<QComboBox>(parent), fColorSet(std::make_unique<TOrvComboColorSet>())
 {
     // The parent-font request of the set is not wired for combo boxes.
     fColorSet->Hook([this] { ColorSetChanged(); }, [this] { FlatChanged(); }, [this] { ParentColorRequested(); },
                     [] {});
-    setEditable(true);
+    fStyle = style;
+    fListScrollBarPending = !IsEditableStyle(style);
+    setEditable(IsEditableStyle(style));
     setInsertPolicy(QComboBox::NoInsert);
     setItemDelegate(new TOrvComboItemDelegate(*this));
     ApplyLineEditSettings();
@@ -168,8 +175,10 @@ void TOrvCustomComboBox::SetStyle(TOrvComboStyle value)
     if (value == fStyle)
         return;
     fStyle = value;
+    if (IsEditableStyle(value))
+        fListScrollBarPending = false; // Qt sets the scroll bar of an editable list
     const int index = currentIndex();
-    setEditable(value == csDropDown || value == csSimple);
+    setEditable(IsEditableStyle(value));
     setCurrentIndex(index);
     ApplyLineEditSettings();
     UpdateColors(true);
@@ -516,6 +525,12 @@ void TOrvCustomComboBox::showPopup()
         geometry.ScrollBarNeeded = ScrollBarNeeded();
         geometry.DropDownWidth = fDropDownWidth;
         geometry.ControlWidth = width();
+        if (fListScrollBarPending) {
+            // A list switched from a drop-down keeps the scroll bar its list was made with;
+            // one made as a list gets it here, where its list is first made.
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            fListScrollBarPending = false;
+        }
         view()->setMinimumWidth(std::min(DropDownListWidth(geometry), room.width()));
         fRemembered = currentIndex();
         if (OnDropDown)
@@ -689,6 +704,8 @@ void TOrvCustomComboBox::BorderPainted(QPainter& canvas)
 // ---- TOrvComboBox
 
 TOrvComboBox::TOrvComboBox(QWidget* parent) : TOrvCustomComboBox(parent) {}
+
+TOrvComboBox::TOrvComboBox(QWidget* parent, TOrvComboStyle style) : TOrvCustomComboBox(parent, style) {}
 
 void TOrvComboBox::SetText(const QString& value)
 {

@@ -75,7 +75,10 @@ class TOrvCustomComboBox : public TOrvWinControlT<QComboBox>, public IOrvUIClien
     Q_PROPERTY(bool AutoCloseUp READ AutoCloseUp WRITE SetAutoCloseUp)
     Q_PROPERTY(QString TextHint READ TextHint WRITE SetTextHint)
 public:
-    explicit TOrvCustomComboBox(QWidget* parent = nullptr);
+    explicit TOrvCustomComboBox(QWidget* parent = nullptr) : TOrvCustomComboBox(parent, csDropDown) {}
+    /// Made in `style` from the start: a list made so never builds the line edit and
+    /// completer of an editable combo box only to drop them again.
+    TOrvCustomComboBox(QWidget* parent, TOrvComboStyle style);
     ~TOrvCustomComboBox() override;
 
     QString Version() const;
@@ -305,6 +308,7 @@ private:
     TOrvUIUsageTypes fUIUsage = TOrvUIUsageTypes::All();
     TOrvValueNotifier fValueNotifier;
     TOrvComboStyle fStyle = csDropDown;
+    bool fListScrollBarPending = false;
     TEditCharCase fCharCase = ecNormal;
     int fRemembered = -1;
     int fDropDownWidth = 0;
@@ -339,6 +343,7 @@ class TOrvComboBox : public TOrvCustomComboBox {
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
 public:
     explicit TOrvComboBox(QWidget* parent = nullptr);
+    TOrvComboBox(QWidget* parent, TOrvComboStyle style);
 
     /// The shown text.
     QString Text() const { return currentText(); }

@@ -300,5 +300,34 @@ TEST(ComboItems, AreFilledOnceOnFirstShowingOrAfterLoading)
     EXPECT_EQ(shown->count(), 2);
 }
 
+// A list made as a list is the list a drop-down combo box becomes when switched to one.
+TEST(ComboStyle, AListMadeAsAListIsTheSwitchedOne)
+{
+    test::EditWindow window;
+    auto* made = window.Add(new TOrvComboBox(nullptr, csDropDownList));
+    auto* switched = window.Add(new TOrvComboBox);
+    switched->SetStyle(csDropDownList);
+    for (TOrvComboBox* combo : {made, switched}) {
+        combo->SetItems(Items(30));
+        combo->SetItemIndex(2);
+        combo->resize(120, combo->height());
+    }
+    window.Show();
+    EXPECT_EQ(made->Style(), csDropDownList);
+    EXPECT_FALSE(made->isEditable());
+    EXPECT_EQ(made->lineEdit(), nullptr);
+    EXPECT_EQ(made->Text(), u"Item 3");
+    EXPECT_EQ(made->grab().toImage(), switched->grab().toImage());
+    for (TOrvComboBox* combo : {made, switched})
+        combo->showPopup();
+    EXPECT_EQ(made->view()->verticalScrollBarPolicy(), switched->view()->verticalScrollBarPolicy());
+    EXPECT_EQ(made->view()->isVisible(), switched->view()->isVisible());
+    for (TOrvComboBox* combo : {made, switched})
+        combo->hidePopup();
+    made->SetStyle(csDropDown);
+    EXPECT_NE(made->lineEdit(), nullptr) << "and it can still become editable";
+    EXPECT_EQ(made->Text(), u"Item 3");
+}
+
 } // namespace
 } // namespace orv
