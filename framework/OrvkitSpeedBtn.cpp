@@ -1,5 +1,6 @@
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 
+#include <orvkit/framework/OrvkitReadablePalette.h>
 #include <orvkit/framework/OrvkitSharedPalette.h>
 
 #include <QMouseEvent>
@@ -86,7 +87,8 @@ void TOrvSpeedBtn::paintEvent(QPaintEvent*)
     QStylePainter p(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    option.palette = SharedPalette(option.palette);
+    // A disabled caption in the palette's own grey is too faint to read on many palettes.
+    option.palette = SharedPalette(isEnabled() ? option.palette : WithReadableDisabledText(option.palette));
     p.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 

@@ -1,3 +1,4 @@
+#include <orvkit/framework/OrvkitReadablePalette.h>
 #include <orvkit/framework/OrvkitSharedPalette.h>
 #include <orvkit/framework/OrvkitSpeedBtn.h>
 
@@ -124,6 +125,9 @@ TEST(SharedPalette, SpeedButtonsPaintAsToolButtonsPixelForPixel)
         const auto panel = ColouredPanel(QColor(128, 128, 128));
         auto* ours = MakeButton<TOrvSpeedBtn>(*panel, *style, c, 10);
         auto* native = MakeButton<QToolButton>(*panel, *style, c, 50);
+        // Disabled, a speed button draws its caption moved to a readable grey.
+        if (!c.enabled)
+            native->setPalette(WithReadableDisabledText(native->palette()));
         const std::string what = std::string(c.style) + (c.flat ? " flat" : " raised") +
                                  (c.enabled ? "" : " disabled") + (c.down ? " down" : "") +
                                  (c.icon ? " icon" : " text");

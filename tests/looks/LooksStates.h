@@ -39,10 +39,6 @@ inline const char* StateName(TLooksState state)
 inline bool ExpectedShortfall(const std::string& where)
 {
     static const std::set<std::string> shortfalls = {
-        // The spin edits' buttons: a tool button drawing its disabled text in the palette's
-        // grey. Left to the rewrite of the button panel.
-        "TOrvSpeedBtn, light, disabled",
-        "TOrvSpeedBtn, dark, disabled",
         // Colours moved to 0.2 past the ratio, whose smoothed glyphs fall a few hundredths
         // short of it: kSmoothingMargin is too small for the offscreen font (0.5 clears them).
         "TOrvRadioBtn, light, hot",
