@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyleOption>
 #include <QSignalBlocker>
 #include <QTimerEvent>
 #include <algorithm>
@@ -163,9 +164,11 @@ void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
     if (frameShape() != QFrame::NoFrame)
         TOrvCustomBtnPanel::paintEvent(e);
     QPainter painter(this);
+    QStyleOption panelOption;
+    panelOption.initFrom(this);
     for (const auto& button : fButtons)
         if (!button->fHidden && e->rect().intersects(button->fGeometry))
-            button->Paint(painter, button.get() == fHot);
+            button->Paint(painter, panelOption, button.get() == fHot);
 }
 
 // Only the left button presses a button; the others reach the panel's handlers as before.

@@ -52,11 +52,13 @@ void TOrvPanelButton::Update() const
         fPanel.update(fGeometry);
 }
 
-void TOrvPanelButton::Paint(QPainter& painter, bool hot) const
+void TOrvPanelButton::Paint(QPainter& painter, const QStyleOption& panelOption, bool hot) const
 {
     // What a tool button of the panel's would hand the style.
     QStyleOptionToolButton option;
-    option.initFrom(&fPanel);
+    static_cast<QStyleOption&>(option) = panelOption;
+    option.type = QStyleOption::SO_ToolButton;
+    option.version = QStyleOptionToolButton::Version;
     option.styleObject = nullptr; // no animation state on the panel's behalf
     option.rect = fGeometry;
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Enabled);

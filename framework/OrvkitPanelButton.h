@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPainter;
+class QStyleOption;
 class QWidget;
 
 ORVKIT_EXPORT_BEGIN
@@ -58,8 +59,9 @@ public:
     /// Runs on every click.
     std::function<void()> OnClick;
 
-    /// Draws it as the style draws a tool button in this state.
-    void Paint(QPainter& painter, bool hot) const;
+    /// Draws it as the style draws a tool button in this state; `panelOption` is the
+    /// panel's own, made once for all of its buttons.
+    void Paint(QPainter& painter, const QStyleOption& panelOption, bool hot) const;
 
 private:
     friend class TOrvEditBtnPanel; // places it, shows and hides it, presses it

@@ -1,5 +1,6 @@
 #include <orvkit/framework/OrvkitSharedPalette.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -11,17 +12,13 @@ QPalette SharedPalette(const QPalette& palette)
     // the oldest gives way to a new one.
     static std::array<QPalette, 8> kept;
     static size_t next = 0;
-    for (const QPalette& known : kept) {
-        if (known == palette) {
-            QPalette shared = known;
-            shared.setCurrentColorGroup(palette.currentColorGroup());
-            return shared;
-        }
+    auto known = std::find(kept.begin(), kept.end(), palette);
+    if (known == kept.end()) {
+        known = kept.begin() + next;
+        next = (next + 1) % kept.size();
+        *known = palette;
     }
-    QPalette& slot = kept[next];
-    next = (next + 1) % kept.size();
-    slot = palette;
-    QPalette shared = slot;
+    QPalette shared = *known;
     shared.setCurrentColorGroup(palette.currentColorGroup());
     return shared;
 }

@@ -106,4 +106,18 @@ inline bool EnterState(QWidget& window, QWidget& control, TLooksState state)
     return false;
 }
 
+/// Shows the window under `palette` with the focus on `elsewhere`, then puts `control` in
+/// `state`; false when the control has no such state.
+inline bool ShowInState(QWidget& window, QWidget& control, QWidget& elsewhere, const QPalette& palette,
+                        TLooksState state)
+{
+    window.show();
+    window.setPalette(palette);
+    elsewhere.setFocus();
+    if (!EnterState(window, control, state))
+        return false;
+    QApplication::processEvents();
+    return true;
+}
+
 } // namespace orv::test

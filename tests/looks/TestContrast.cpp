@@ -31,12 +31,8 @@ TEST(Contrast, EveryControlsTextIsReadableUnderEveryPalette)
                 elsewhere->setFocusPolicy(Qt::StrongFocus);
                 QWidget* control = c.Make(&window);
                 control->move(10, 10);
-                window.show();
-                window.setPalette(palette.Palette);
-                elsewhere->setFocus();
-                if (!EnterState(window, *control, state))
+                if (!ShowInState(window, *control, *elsewhere, palette.Palette, state))
                     continue;
-                QApplication::processEvents();
                 const QImage image = control->grab().toImage();
                 const double needed = TextContrastFor(state != TLooksState::Disabled);
                 const std::string where = std::string(c.Name) + ", " + palette.Name + ", " + StateName(state);

@@ -68,12 +68,8 @@ TEST(Contrast, EveryControlClassIsReadableUnderEveryPalette)
                 GiveSampleText(control);
                 control->move(10, 10);
                 window.resize(std::max(320, control->width() + 20), std::max(200, control->height() + 20));
-                window.show();
-                window.setPalette(palette.Palette);
-                elsewhere->setFocus();
-                if (!EnterState(window, *control, state))
+                if (!ShowInState(window, *control, *elsewhere, palette.Palette, state))
                     continue;
-                QApplication::processEvents();
                 const std::vector<QRect> areas = TextAreasOf(control);
                 EXPECT_FALSE(areas.empty()) << c.name << " shows no text";
                 const QImage image = control->grab().toImage();
