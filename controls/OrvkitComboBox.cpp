@@ -88,10 +88,8 @@ TOrvCustomComboBox::TOrvCustomComboBox(QWidget* parent, TOrvComboStyle style)
     fColorSet->Hook([this] { ColorSetChanged(); }, [this] { FlatChanged(); }, [this] { ParentColorRequested(); },
                     [] {});
     fStyle = style;
-    fListScrollBarPending = !IsEditableStyle(style);
-    setEditable(IsEditableStyle(style));
+    MakeEditable(IsEditableStyle(style));
     setInsertPolicy(QComboBox::NoInsert);
-    setItemDelegate(new TOrvComboItemDelegate(*this));
     ApplyLineEditSettings();
     connect(this, &QComboBox::activated, this, [this] { Guarded([this] { Activated(); }); });
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { IndexChanged(index); });
@@ -175,13 +173,42 @@ void TOrvCustomComboBox::SetStyle(TOrvComboStyle value)
     if (value == fStyle)
         return;
     fStyle = value;
-    if (IsEditableStyle(value))
-        fListScrollBarPending = false; // Qt sets the scroll bar of an editable list
     const int index = currentIndex();
-    setEditable(IsEditableStyle(value));
+    MakeEditable(IsEditableStyle(value));
     setCurrentIndex(index);
     ApplyLineEditSettings();
     UpdateColors(true);
+}
+
+void TOrvCustomComboBox::MakeEditable(bool editable)
+{
+    // Qt's way to an editable combo box makes its list first; a list not yet made is made
+    // for the editable state when it is first needed.
+    if (editable && !isEditable() && !MadeList()) {
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        setLineEdit(edit);
+    } else {
+        setEditable(editable);
+    }
+}
+
+QAbstractItemView* TOrvCustomComboBox::List()
+{
+    QAbstractItemView* list = view();
+    // Qt puts its own painter of items into a list it makes; one the program set stays.
+    const QAbstractItemDelegate* painter = list->itemDelegate();
+    if (!painter || painter->inherits("QComboBoxDelegate") || painter->inherits("QComboMenuDelegate")) {
+        list->setItemDelegate(new TOrvComboItemDelegate(*this));
+        // Whichever state Qt made it in, a long list shows its scroll bar.
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    return list;
+}
+
+QAbstractItemView* TOrvCustomComboBox::MadeList() const
+{
+    return findChild<QAbstractItemView*>();
 }
 
 void TOrvCustomComboBox::ApplyLineEditSettings()
@@ -277,7 +304,8 @@ void TOrvCustomComboBox::SetItemHeight(int value)
     if (value == fItemHeight || value < 1)
         return;
     fItemHeight = value;
-    view()->doItemsLayout();
+    if (QAbstractItemView* list = MadeList())
+        list->doItemsLayout();
 }
 
 int TOrvCustomComboBox::EffectiveItemHeight() const
@@ -525,13 +553,8 @@ void TOrvCustomComboBox::showPopup()
         geometry.ScrollBarNeeded = ScrollBarNeeded();
         geometry.DropDownWidth = fDropDownWidth;
         geometry.ControlWidth = width();
-        if (fListScrollBarPending) {
-            // A list switched from a drop-down keeps the scroll bar its list was made with;
-            // one made as a list gets it here, where its list is first made.
-            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            fListScrollBarPending = false;
-        }
-        view()->setMinimumWidth(std::min(DropDownListWidth(geometry), room.width()));
+        QAbstractItemView* list = List();
+        list->setMinimumWidth(std::min(DropDownListWidth(geometry), room.width()));
         fRemembered = currentIndex();
         if (OnDropDown)
             OnDropDown(this);
@@ -611,7 +634,7 @@ void TOrvCustomComboBox::KeyPress(QChar& key)
 {
     TOrvWinControlT::KeyPress(key);
     ProcessKey(key);
-    if (!key.isNull() && key.unicode() >= 32 && fAutoDropDown && !view()->isVisible())
+    if (!key.isNull() && key.unicode() >= 32 && fAutoDropDown && !fPopupShown)
         showPopup();
 }
 

@@ -184,6 +184,11 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    /// The drop-down list, made on first use: Qt builds six widgets for it, which a combo
+    /// box that is never opened does without. Its items are painted by this control.
+    QAbstractItemView* List();
+    /// The list if it has been made, else null.
+    QAbstractItemView* MadeList() const;
 
     TNotifyEvent OnChange;
     /// A user's pick, after OnChange.
@@ -293,6 +298,7 @@ protected:
 private:
     friend class TOrvComboItemDelegate;
 
+    void MakeEditable(bool editable);
     void Activated();
     void TextEdited(const QString& text);
     void IndexChanged(int index);
@@ -308,7 +314,6 @@ private:
     TOrvUIUsageTypes fUIUsage = TOrvUIUsageTypes::All();
     TOrvValueNotifier fValueNotifier;
     TOrvComboStyle fStyle = csDropDown;
-    bool fListScrollBarPending = false;
     TEditCharCase fCharCase = ecNormal;
     int fRemembered = -1;
     int fDropDownWidth = 0;

@@ -200,8 +200,7 @@ TOrvTZComboBox::TOrvTZComboBox(QWidget* parent)
 
 void TOrvTZComboBox::ReadZones()
 {
-    fZones.clear();
-    ReadTimeZones(fZones, fZoneInfoDir);
+    fZones = SharedTimeZones(fZoneInfoDir);
     if (fGMTStr == u"GMT")
         return;
     for (TOrvTimeZoneInfo& zone : fZones) {

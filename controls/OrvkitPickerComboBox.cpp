@@ -18,9 +18,8 @@ constexpr int kTextIndent = 2;
 
 } // namespace
 
-TOrvPickerComboBox::TOrvPickerComboBox(QWidget* parent) : TOrvCustomComboBox(parent)
+TOrvPickerComboBox::TOrvPickerComboBox(QWidget* parent) : TOrvCustomComboBox(parent, csOwnerDrawFixed)
 {
-    SetStyle(csOwnerDrawFixed);
     SetWidth(150);
 }
 
@@ -61,7 +60,8 @@ void TOrvPickerComboBox::LooksChanged()
     if (Loading())
         return;
     Invalidate();
-    view()->viewport()->update();
+    if (QAbstractItemView* list = MadeList())
+        list->viewport()->update();
 }
 
 void TOrvPickerComboBox::Populate()

@@ -5,6 +5,9 @@
 #include <orvkit/datetime/OrvkitPosixTZ.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -230,6 +233,28 @@ void ReadTimeZones(TOrvTimeZoneArray& zones, const QString& zoneInfoDir)
         }
     }
     SortTimeZones(zones);
+}
+
+TOrvTimeZoneArray SharedTimeZones(const QString& zoneInfoDir)
+{
+    struct TShared {
+        QMutex lock;
+        QString dir;
+        QDateTime stamp;
+        TOrvTimeZoneArray zones;
+    };
+    static TShared shared;
+    // A tzdata update renames its files into the folder, which moves the folder's time.
+    const QDateTime stamp = QFileInfo(zoneInfoDir).lastModified();
+    const QMutexLocker locker(&shared.lock);
+    if (shared.dir != zoneInfoDir || shared.stamp != stamp || !stamp.isValid()) {
+        TOrvTimeZoneArray zones;
+        ReadTimeZones(zones, zoneInfoDir);
+        shared.zones = std::move(zones);
+        shared.dir = zoneInfoDir;
+        shared.stamp = stamp;
+    }
+    return shared.zones;
 }
 
 TOrvTimeZoneInfo LocalTimeZone(const QString& zoneInfoDir)

@@ -53,6 +53,9 @@ void TimeZoneKeyNames(QStringList& names, const QString& zoneInfoDir = DefaultZo
 /// Every zone of the database, sorted by SortTimeZones. A zone whose file cannot be read
 /// or carries no usable rule keeps an empty record in its place.
 void ReadTimeZones(TOrvTimeZoneArray& zones, const QString& zoneInfoDir = DefaultZoneInfoDir());
+/// What ReadTimeZones gives, read once and handed out again while the folder's modification
+/// time stays the same: every zone list of a program costs one reading of the database.
+TOrvTimeZoneArray SharedTimeZones(const QString& zoneInfoDir = DefaultZoneInfoDir());
 /// One zone from its file; false (and an empty record) when the file is missing, broken
 /// or has no usable rule.
 bool ReadTimeZone(const QString& keyName, TOrvTimeZoneInfo& zone, const QString& zoneInfoDir = DefaultZoneInfoDir());

@@ -34,9 +34,11 @@ QStringList TenItems()
 /// A new combo box of the page in Arial 11 pixels, attached and switched with the others,
 /// with its caption.
 template <class T>
-T* AddCombo(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place, const QString& caption)
+T* AddCombo(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place, const QString& caption,
+            auto&&... made)
 {
-    T* combo = AttachControl(PlaceControl<T>(page, name, place), shared.OrvUICtrl1, &shared.OrvStateCtrl1);
+    T* combo = AttachControl(PlaceControl<T>(page, name, place, std::forward<decltype(made)>(made)...),
+                             shared.OrvUICtrl1, &shared.OrvStateCtrl1);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     combo->setFont(font);
@@ -48,8 +50,7 @@ T* AddCombo(QWidget& page, const TDemoShared& shared, const char* name, const QR
 TOrvComboBox* AddItemCombo(QWidget& page, const TDemoShared& shared, const char* name, const QRect& place,
                            const QString& caption, TOrvComboStyle style, int selected)
 {
-    auto* combo = AddCombo<TOrvComboBox>(page, shared, name, place, caption);
-    combo->SetStyle(style);
+    auto* combo = AddCombo<TOrvComboBox>(page, shared, name, place, caption, style);
     combo->SetItems(TenItems());
     combo->SetItemIndex(selected);
     return combo;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace orv {
 
@@ -24,9 +25,9 @@ using TDemoRandom = std::function<double()>;
 
 /// A new control on a page, named and at its place (left, top, width, height).
 template <class T>
-T* PlaceControl(QWidget& page, const char* name, const QRect& place)
+T* PlaceControl(QWidget& page, const char* name, const QRect& place, auto&&... made)
 {
-    auto* control = new T(&page);
+    auto* control = new T(&page, std::forward<decltype(made)>(made)...);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(place);
     return control;

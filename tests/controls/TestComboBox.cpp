@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <stdexcept>
 
 namespace orv {
@@ -298,6 +299,32 @@ TEST(ComboItems, AreFilledOnceOnFirstShowingOrAfterLoading)
     EXPECT_EQ(shown->fills, 1);
     EXPECT_EQ(loaded->fills, 1);
     EXPECT_EQ(shown->count(), 2);
+}
+
+// Qt's list is six widgets; a combo box makes it when it is first opened, painted by the
+// control whatever state it is made in, and a painter the program set stays.
+TEST(ComboList, IsMadeWhenFirstOpenedAndPaintedByTheControl)
+{
+    for (const TOrvComboStyle style : {csDropDown, csDropDownList, csOwnerDrawFixed}) {
+        test::EditWindow window;
+        auto* combo = window.Add(new TOrvComboBox(nullptr, style));
+        combo->SetItems(Items(3));
+        combo->SetItemHeight(40);
+        window.Show();
+        EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr) << int(style);
+        combo->showPopup();
+        EXPECT_EQ(combo->view()->sizeHintForRow(0), 40) << int(style);
+        EXPECT_EQ(combo->view()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << int(style);
+        combo->hidePopup();
+    }
+    test::EditWindow window;
+    auto* combo = window.Add(new TOrvComboBox);
+    auto* own = new QStyledItemDelegate(combo);
+    combo->view()->setItemDelegate(own);
+    window.Show();
+    combo->showPopup();
+    EXPECT_EQ(combo->view()->itemDelegate(), own);
+    combo->hidePopup();
 }
 
 // A list made as a list is the list a drop-down combo box becomes when switched to one.

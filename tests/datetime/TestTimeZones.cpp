@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -346,6 +348,34 @@ TEST(TimeZoneDatabase, ReadsAFixtureFolderSortedWithEmptyRecordsForBrokenZones)
     ReadTimeZones(untouched, dir.filePath(QStringLiteral("nowhere")));
     ASSERT_EQ(untouched.size(), 1u);
     EXPECT_EQ(untouched[0].KeyName, QStringLiteral("A"));
+}
+
+TEST(TimeZoneDatabase, ASharedListIsReadAgainWhenTheFolderChanges)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Test")));
+    WriteFile(dir.filePath(QStringLiteral("tzdata.zi")), "Z Test/East -9 - JST\n");
+    WriteFile(dir.filePath(QStringLiteral("Test/East")), tzfixture::File("JST-9"));
+    const std::filesystem::path folder = dir.path().toStdString();
+    const auto before = std::filesystem::last_write_time(folder);
+
+    const TOrvTimeZoneArray first = SharedTimeZones(dir.path());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].KeyName, QStringLiteral("Test/East"));
+    // Another folder in between, then the first again: still the same list.
+    EXPECT_TRUE(SharedTimeZones(dir.filePath(QStringLiteral("nowhere"))).empty());
+    EXPECT_EQ(SharedTimeZones(dir.path()), first);
+
+    // An update writes the index anew; the folder's time moves even within one tick of the clock.
+    WriteFile(dir.filePath(QStringLiteral("tzdata.zi")), "Z Test/East -9 - JST\nZ Test/West 5 - EST\n");
+    WriteFile(dir.filePath(QStringLiteral("Test/West")), tzfixture::File("EST5"));
+    std::filesystem::last_write_time(folder, before + std::chrono::seconds(2));
+    const TOrvTimeZoneArray second = SharedTimeZones(dir.path());
+    TOrvTimeZoneArray read;
+    ReadTimeZones(read, dir.path());
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second, read);
 }
 
 TEST(TimeZoneDatabase, TheSystemDatabaseIsCompleteAndSorted)
