@@ -195,6 +195,7 @@ void TOrvCustomComboBox::MakeEditable(bool editable)
 
 QAbstractItemView* TOrvCustomComboBox::List()
 {
+    TakeFontChange();
     QAbstractItemView* list = view();
     // Qt puts its own painter of items into a list it makes; one the program set stays.
     const QAbstractItemDelegate* painter = list->itemDelegate();
@@ -209,6 +210,33 @@ QAbstractItemView* TOrvCustomComboBox::List()
 QAbstractItemView* TOrvCustomComboBox::MadeList() const
 {
     return findChild<QAbstractItemView*>();
+}
+
+void TOrvCustomComboBox::BaseChangeEvent(QEvent* e)
+{
+    // Qt makes the list to hand it a new font. Without a list the change waits until the
+    // size hint is asked for or the list is made; both renew what Qt keeps of the font.
+    if (e->type() == QEvent::FontChange && !MadeList()) {
+        fFontChangePending = true;
+        QWidget::changeEvent(e);
+        return;
+    }
+    TOrvWinControlT::BaseChangeEvent(e);
+}
+
+void TOrvCustomComboBox::TakeFontChange() const
+{
+    if (!fFontChangePending)
+        return;
+    fFontChangePending = false;
+    QEvent change(QEvent::FontChange);
+    const_cast<TOrvCustomComboBox*>(this)->QComboBox::changeEvent(&change);
+}
+
+QSize TOrvCustomComboBox::sizeHint() const
+{
+    TakeFontChange();
+    return TOrvWinControlT::sizeHint();
 }
 
 void TOrvCustomComboBox::ApplyLineEditSettings()

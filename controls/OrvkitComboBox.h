@@ -184,6 +184,7 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
+    QSize sizeHint() const override;
     /// The drop-down list, made on first use: Qt builds six widgets for it, which a combo
     /// box that is never opened does without. Its items are painted by this control.
     QAbstractItemView* List();
@@ -290,6 +291,7 @@ protected:
     bool PaintsBorder() const override;
     void connectNotify(const QMetaMethod& signal) override;
     bool event(QEvent* e) override;
+    void BaseChangeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -299,6 +301,7 @@ private:
     friend class TOrvComboItemDelegate;
 
     void MakeEditable(bool editable);
+    void TakeFontChange() const;
     void Activated();
     void TextEdited(const QString& text);
     void IndexChanged(int index);
@@ -334,6 +337,7 @@ private:
     bool fLoadedOnce = false;
     bool fFocused = false;
     bool fPopupShown = false;
+    mutable bool fFontChangePending = false;
     bool fPopupClosing = false;
     bool fPickedFromPopup = false;
     bool fRestoring = false;

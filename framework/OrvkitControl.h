@@ -366,9 +366,12 @@ protected:
             OnMouseMove(this, ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
     }
 
+    /// The wrapped widget's own handling of a change; a control may put part of it off.
+    virtual void BaseChangeEvent(QEvent* e) { Base::changeEvent(e); }
+
     void changeEvent(QEvent* e) override
     {
-        Base::changeEvent(e);
+        BaseChangeEvent(e);
         if (e->type() == QEvent::EnabledChange)
             EnabledChanged();
         else if (e->type() == QEvent::FontChange)

@@ -327,6 +327,26 @@ TEST(ComboList, IsMadeWhenFirstOpenedAndPaintedByTheControl)
     combo->hidePopup();
 }
 
+// A font set before the list is made still sizes the box and reaches the list.
+TEST(ComboList, TakesAFontSetBeforeItIsMade)
+{
+    for (const TOrvComboStyle style : {csDropDown, csDropDownList}) {
+        test::EditWindow window;
+        auto* combo = window.Add(new TOrvComboBox(nullptr, style));
+        combo->SetItems(Items(3));
+        window.Show();
+        const QSize small = combo->sizeHint();
+        QFont large = combo->font();
+        large.setPixelSize(40);
+        combo->setFont(large);
+        EXPECT_EQ(combo->findChild<QAbstractItemView*>(), nullptr) << int(style);
+        EXPECT_GT(combo->sizeHint().height(), small.height() + 10) << int(style);
+        combo->showPopup();
+        EXPECT_EQ(combo->view()->font().pixelSize(), 40) << int(style);
+        combo->hidePopup();
+    }
+}
+
 // A list made as a list is the list a drop-down combo box becomes when switched to one.
 TEST(ComboStyle, AListMadeAsAListIsTheSwitchedOne)
 {
