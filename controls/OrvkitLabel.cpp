@@ -448,8 +448,12 @@ QSize TOrvCustomLabel::sizeHint() const
         shown = QStringLiteral(" ");
     const QMargins margins = contentsMargins();
     const int width = fWordWrap ? std::max(1, this->width() - margins.left() - margins.right()) : kUnboundedExtent;
-    const QRect bounds = QFontMetrics(font()).boundingRect(QRect(0, 0, width, kUnboundedExtent),
-                                                           TextFlags() & ~Qt::AlignVertical_Mask, shown);
+    const int flags = TextFlags() & ~Qt::AlignVertical_Mask;
+    if (fMeasured.width != width || fMeasured.flags != flags || fMeasured.text != shown || fMeasured.font != font()) {
+        fMeasured = {shown, font(), width, flags,
+                     QFontMetrics(font()).boundingRect(QRect(0, 0, width, kUnboundedExtent), flags, shown)};
+    }
+    const QRect& bounds = fMeasured.bounds;
     return {bounds.width() + margins.left() + margins.right(), bounds.height() + margins.top() + margins.bottom()};
 }
 

@@ -6,8 +6,10 @@
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitEdit.h>
 
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
+#include <QRect>
 
 ORVKIT_EXPORT_BEGIN
 namespace orv {
@@ -215,6 +217,16 @@ private:
     bool fTransparent = false;
     bool fParentColor = true;
     bool fAdjusting = false;
+    // Laying the caption out is most of what a label costs; a label is measured again for
+    // each change while it is set up, mostly of things that leave the text as it was.
+    struct TMeasured {
+        QString text;
+        QFont font;
+        int width = -1;
+        int flags = 0;
+        QRect bounds;
+    };
+    mutable TMeasured fMeasured;
     bool fClickPending = false;
     QPointer<QWidget> fFocusControl;
 };

@@ -34,6 +34,27 @@ double LinearChannel(ushort channel16)
     return channel8 * 257 == channel16 ? table[channel8] : Linear(channel16 / 65535.0);
 }
 
+// The least move towards black or white that reaches the ratio, or the end of the way.
+template <class TContrast>
+QColor Moved(const QColor& rgb, double ratio, const TContrast& contrastWith)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    const QColor target = contrastWith(black) >= contrastWith(white) ? black : white;
+    const double most = contrastWith(target);
+    if (most < ratio)
+        return target;
+    // A moved colour goes a little past the ratio: smoothed glyph edges blend it with the
+    // background, and thin strokes would fall short of a colour exactly at the limit.
+    ratio = std::min(ratio + kSmoothingMargin, most);
+    // The least move towards the target that reaches the ratio.
+    double low = 0, high = 1;
+    for (int i = 0; i < 16; ++i) {
+        const double mid = (low + high) / 2;
+        (contrastWith(Mix(rgb, target, mid)) >= ratio ? high : low) = mid;
+    }
+    return Mix(rgb, target, high);
+}
+
 } // namespace
 
 double RelativeLuminance(const QColor& color)
@@ -60,21 +81,17 @@ QColor ReadableOn(const QColor& color, const QColor& other, double ratio)
     const QColor rgb = color.toRgb();
     if (contrastWith(rgb) >= ratio)
         return rgb;
-    const QColor black(Qt::black), white(Qt::white);
-    const QColor target = contrastWith(black) >= contrastWith(white) ? black : white;
-    const double most = contrastWith(target);
-    if (most < ratio)
-        return target;
-    // A moved colour goes a little past the ratio: smoothed glyph edges blend it with the
-    // background, and thin strokes would fall short of a colour exactly at the limit.
-    ratio = std::min(ratio + kSmoothingMargin, most);
-    // The least move towards the target that reaches the ratio.
-    double low = 0, high = 1;
-    for (int i = 0; i < 16; ++i) {
-        const double mid = (low + high) / 2;
-        (contrastWith(Mix(rgb, target, mid)) >= ratio ? high : low) = mid;
-    }
-    return Mix(rgb, target, high);
+    // Controls made together mostly ask the same question (the style's selection colours).
+    struct TLast {
+        QRgba64 color, other;
+        double ratio = 0;
+        QColor answer;
+    };
+    thread_local TLast last;
+    if (last.answer.isValid() && last.color == rgb.rgba64() && last.other == other.rgba64() && last.ratio == ratio)
+        return last.answer;
+    last = {rgb.rgba64(), other.rgba64(), ratio, Moved(rgb, ratio, contrastWith)};
+    return last.answer;
 }
 
 TOrvTextColors ReadablePair(const TOrvTextColors& colors, double ratio, bool backgroundMoves, bool textMoves)
