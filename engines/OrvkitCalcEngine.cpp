@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -83,6 +84,28 @@ bool GroupsToItself(const QString& text)
     }
     // Grouping also drops separators and trailing control characters from the fraction.
     return i == text.size() || (!QStringView(text).sliced(i + 1).contains(thousands) && text.back().unicode() > 32);
+}
+
+/// Whether `x op y` can raise none of the unit's trapped errors, so that the unit's
+/// flags need no look (each look waits for the unit): a basic operation on finite
+/// operands this far from the largest value neither overflows nor is invalid.
+bool CannotTrap(char16_t op, Extended x, Extended y)
+{
+    constexpr Extended kHalf = std::numeric_limits<Extended>::max() / 2;
+    constexpr Extended kRoot = 0x1p8191L; // its square is below the largest value
+    const Extended ax = std::fabs(x);
+    const Extended ay = std::fabs(y);
+    switch (op) {
+    case u'+':
+    case u'-':
+        return ax <= kHalf && ay <= kHalf;
+    case u'*':
+        return ax <= kRoot && ay <= kRoot;
+    case u'/':
+        return ax <= kRoot && ay >= 1 / kRoot && ay <= kHalf;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -164,7 +187,9 @@ void TOrvCalcEngine::KeepEntryShown()
 void TOrvCalcEngine::ClearEntry()
 {
     KeepEntryShown();
-    fValue.resize(0);
+    // Most keys clear an entry that is empty already; Qt's resize is a call even then.
+    if (!fValue.isEmpty())
+        fValue.resize(0);
 }
 
 void TOrvCalcEngine::SetDisplayValue(Extended x)
@@ -557,7 +582,7 @@ void TOrvCalcEngine::ReduceBinary(char16_t op)
     const Extended y = fOperands.At(n);
     if (y == 0 && kDivisions.Contains(op))
         RaiseMathError(emmDivisionByZero);
-    fOperands.At(n - 1) = Computed([op, x, y]() -> Extended {
+    const auto compute = [op, x, y]() -> Extended {
         switch (op) {
         case u'+': return x + y;
         case u'-': return x - y;
@@ -571,7 +596,8 @@ void TOrvCalcEngine::ReduceBinary(char16_t op)
         case u'\\': return FloorDiv(x, y);
         default: return TruncDiv(x, y);
         }
-    });
+    };
+    fOperands.At(n - 1) = CannotTrap(op, x, y) ? compute() : Computed(compute);
     fOperands.Pop();
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -532,6 +533,48 @@ TEST_F(CalcEngineTest, ErrorsMidCalculation)
         EXPECT_EQ(engine.GetLastError(), QString::fromUtf8(r.error)) << r.keys;
         EXPECT_EQ(engine.GetHistoryEntry(0), kErrorLine) << r.keys;
     }
+}
+
+// The four basic operations skip the look at the unit's flags where they cannot overflow:
+// at and just past the edge of that range the results and errors are the unit's, and the
+// flags the caller had set stay as they were, on either side.
+TEST_F(CalcEngineTest, BasicOperationsAtTheEdgeOfTheRange)
+{
+    constexpr Extended kLargest = std::numeric_limits<Extended>::max();
+    const struct {
+        const char* keys;
+        Extended value; // 0 with an error
+        const char* error;
+    } rows[] = {
+        {"5.9E4931+5.9E4931=", 5.9E4931L + 5.9E4931L, ""},
+        {"-5.9E4931-5.9E4931=", -5.9E4931L - 5.9E4931L, ""},
+        {"1.1E4932+1E4932=", 0, "Floating point overflow"},
+        {"-1.1E4932-1E4932=", 0, "Floating point overflow"},
+        {"5E2465*5E2465=", 5E2465L * 5E2465L, ""},
+        {"1E2466*1E2466=", 1E2466L * 1E2466L, ""},
+        {"1E2467*1E2466=", 0, "Floating point overflow"},
+        {"1E4000*1E-4000=", 1E4000L * 1E-4000L, ""},
+        {"1E2000/1E-2000=", 1E2000L / 1E-2000L, ""},
+        {"1E4000/1E-1000=", 0, "Floating point overflow"},
+        {"1E-4000/1E4000=", 1E-4000L / 1E4000L, ""},
+        {"1E-4940/3=", 1E-4940L / 3, ""},
+    };
+    constexpr int kTrapped = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    for (const int before : {0, FE_DIVBYZERO, FE_OVERFLOW}) {
+        for (const auto& r : rows) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            if (before)
+                std::feraiseexcept(before);
+            Keys(std::string("[AC]") + r.keys);
+            EXPECT_EQ(std::fetestexcept(kTrapped), before) << r.keys;
+            EXPECT_EQ(engine.GetLastError(), QString::fromUtf8(r.error)) << r.keys;
+            if (*r.error == 0) {
+                EXPECT_EQ(engine.GetDisplayValue(), r.value) << r.keys;
+                EXPECT_LE(std::fabs(r.value), kLargest) << r.keys;
+            }
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 TEST_F(CalcEngineTest, AnEntryPastTheRangeIsAnOverflowWhenUsed)
