@@ -171,10 +171,10 @@ void PressCode(IOrvCalcEngine& engine, QChar code)
 /// Key codes; an ordinary expression fits without touching the heap.
 using TCodes = QVarLengthArray<QChar, 128>;
 
-/// Appends the code of a finished name, splitting a trailing digit (sin3 is sin 3) or
-/// a leading x (xpi is * pi) off a name that is not known as a whole. Sets the unknown
-/// name when even the split name is not known.
-void FlushName(QStringView name, TCodes& codes, QString& unknownName)
+/// Writes the code of a finished name at `out`, splitting a trailing digit (sin3 is
+/// sin 3) or a leading x (xpi is * pi) off a name that is not known as a whole. Sets the
+/// unknown name when even the split name is not known. Never more codes than characters.
+void FlushName(QStringView name, QChar*& out, QString& unknownName)
 {
     if (name.isEmpty())
         return;
@@ -184,24 +184,24 @@ void FlushName(QStringView name, TCodes& codes, QString& unknownName)
         if (IsDigit(last)) {
             name.chop(1);
         } else if (name.front() == u'x') {
-            codes.append(u'*');
+            *out++ = u'*';
             name = name.sliced(1);
         } else {
             unknownName = name.toString();
-            codes.append(code);
+            *out++ = code;
             return;
         }
         if (!name.isEmpty()) {
             code = NameCode(name);
             if (code == u' ')
                 unknownName = name.toString();
-            codes.append(code);
+            *out++ = code;
         }
         if (IsDigit(last))
-            codes.append(last);
+            *out++ = last;
         return;
     }
-    codes.append(code);
+    *out++ = code;
 }
 
 /// Whether the character at `i` stands between two digits. A blank decimal separator
@@ -217,42 +217,49 @@ void Tokenise(const QString& text, TCodes& codes, QString& unknownName)
     const QStringView trimmed = TrimmedText(text);
     const QChar decimalSeparator = FormatSettings.DecimalSeparator;
     const QChar thousandSeparator = FormatSettings.ThousandSeparator;
-    codes.clear();
     unknownName.clear();
-    codes.reserve(trimmed.size() + 1);
+    // No character gives more than one code, so the codes go through a pointer into room
+    // made beforehand; the count is set once at the end.
+    codes.resize(trimmed.size());
+    QChar* const first = codes.data();
+    QChar* out = first;
     QVarLengthArray<QChar, 32> name;
-    const auto nameView = [&name] { return QStringView(name.constData(), name.size()); };
     const auto nameIsE = [&name] { return name.size() == 1 && name[0] == u'e'; };
+    // Flushes the name; false when it is not known.
+    const auto flush = [&] {
+        if (name.isEmpty())
+            return true;
+        FlushName(QStringView(name.constData(), name.size()), out, unknownName);
+        name.resize(0);
+        return unknownName.isEmpty();
+    };
     for (qsizetype i = 0; i < trimmed.size(); ++i) {
         const QChar ch = LowerChar(trimmed[i]);
         if (ch <= u' ' && !(ch == decimalSeparator && name.isEmpty() && BetweenDigits(trimmed, i))) {
-            if (!name.isEmpty())
-                FlushName(nameView(), codes, unknownName);
-            name.clear();
+            if (!flush())
+                break;
         } else if (ch == thousandSeparator) {
             // Grouping is for the reader only.
         } else if (IsOperatorChar(ch) || ch == decimalSeparator) {
-            if (nameIsE() && (ch == u'+' || ch == u'-'))
-                codes.append(u'e'); // the exponent's sign follows
-            else if (!name.isEmpty())
-                FlushName(nameView(), codes, unknownName);
-            codes.append(ch);
-            name.clear();
-        } else if (name.isEmpty() && IsDigit(ch)) {
-            codes.append(ch);
-        } else if (nameIsE() && IsDigit(ch)) {
-            codes.append(u'e');
-            codes.append(ch);
-            name.clear();
+            if (nameIsE() && (ch == u'+' || ch == u'-')) {
+                *out++ = u'e'; // the exponent's sign follows
+                name.resize(0);
+            } else if (!flush()) {
+                break;
+            }
+            *out++ = ch;
+        } else if (IsDigit(ch) && name.isEmpty()) {
+            *out++ = ch;
+        } else if (IsDigit(ch) && nameIsE()) {
+            *out++ = u'e';
+            *out++ = ch;
+            name.resize(0);
         } else {
             name.append(ch);
         }
-        if (!unknownName.isEmpty())
-            break;
     }
-    FlushName(nameView(), codes, unknownName);
-    if (!unknownName.isEmpty())
-        codes.clear();
+    flush();
+    codes.resize(unknownName.isEmpty() ? out - first : 0);
 }
 
 bool IsSign(QChar code)
