@@ -5,6 +5,7 @@
 #include <orvkit/datetime/OrvkitDateTime.h>
 #include <orvkit/framework/OrvkitContrast.h>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -469,7 +470,8 @@ TOrvTextColors TOrvCalPanel::CellColors(TOrvCalColor background, TOrvCalColor fo
     // Below mid grey's luminance (0x76 is about 0.18) a window counts as dark.
     const bool darkWindow = RelativeLuminance(PaintColor(eccDay)) < 0.18;
     const bool greyed = font == eccUnavailableFont || font == eccOtherMonth;
-    return ReadablePair({PaintColor(background), PaintColor(font)}, TextContrastFor(!greyed),
+    const double ratio = TextContrastFor(!greyed, QFontInfo(this->font()).pixelSize());
+    return ReadablePair({PaintColor(background), PaintColor(font)}, ratio,
                         fixedBackground && darkWindow && isDefault(background) && IsSystemColor(fColors[font]),
                         isDefault(font));
 }

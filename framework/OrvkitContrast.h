@@ -15,8 +15,19 @@ namespace orv {
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kDisabledTextContrast = 3.0;
 inline constexpr double TextContrastFor(bool enabled) { return enabled ? kTextContrast : kDisabledTextContrast; }
-/// How far past the ratio a colour that has to move goes.
-inline constexpr double kSmoothingMargin = 0.2;
+/// How far past the ratio a colour that has to move goes: smoothed glyph edges blend it
+/// with the background, and the cores of thin strokes fall a few tenths short of a colour
+/// exactly at the limit.
+inline constexpr double kSmoothingMargin = 0.5;
+/// Text this many pixels high or smaller (8 pt on a common screen) has strokes thinner than
+/// a pixel: hardly any of its pixels show the full colour, so it needs more contrast.
+inline constexpr int kSmallTextPixels = 11;
+inline constexpr double kSmallTextExtra = 1.0;
+/// What a text `pixelSize` pixels high needs against its background.
+inline constexpr double TextContrastFor(bool enabled, int pixelSize)
+{
+    return TextContrastFor(enabled) + (pixelSize > 0 && pixelSize <= kSmallTextPixels ? kSmallTextExtra : 0.0);
+}
 
 /// The relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double RelativeLuminance(const QColor& color);

@@ -111,6 +111,28 @@ QPixmap GlyphBitmap(const QString& name)
     return pixmap;
 }
 
+QPixmap InkedGlyph(const QPixmap& glyph, const QColor& ink)
+{
+    if (glyph.isNull())
+        return glyph;
+    const QString key =
+        QStringLiteral("orvkit-ink-%1-%2").arg(glyph.cacheKey()).arg(ink.rgba(), 8, 16, QLatin1Char('0'));
+    QPixmap inked;
+    if (QPixmapCache::find(key, &inked))
+        return inked;
+    inked = QPixmap(glyph.size());
+    inked.setDevicePixelRatio(glyph.devicePixelRatio());
+    inked.fill(Qt::transparent);
+    QPainter p(&inked);
+    p.drawPixmap(0, 0, glyph);
+    // The ink takes the glyph's place wherever the glyph covers, as much as it covers.
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(inked.rect(), ink);
+    p.end();
+    QPixmapCache::insert(key, inked);
+    return inked;
+}
+
 int GlyphImageCount(const QPixmap& glyph)
 {
     if (glyph.isNull() || glyph.height() <= 0)

@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QtCore/qobjectdefs.h>
@@ -24,6 +25,10 @@ QString CalcGlyphName(TOrvCalcGlyphType type);
 /// "CALC1GLYPH" (15 x 16), "CALC2GLYPH" (11 x 16), "CALGLYFX" (16 x 16) and "CALGLYPH"
 /// (14 x 16). A null pixmap for any other name. The pictures are drawn once and shared.
 QPixmap GlyphBitmap(const QString& name);
+
+/// A one-colour glyph drawn in `ink`, keeping its shape and smoothing; shared through the
+/// pixmap cache, so that every button with that glyph and ink draws the same pixmap.
+QPixmap InkedGlyph(const QPixmap& glyph, const QColor& ink);
 
 /// How many images a button glyph holds side by side: its width over its height, at least 1.
 int GlyphImageCount(const QPixmap& glyph);

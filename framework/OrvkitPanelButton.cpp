@@ -1,5 +1,6 @@
 #include <orvkit/framework/OrvkitPanelButton.h>
 
+#include <orvkit/framework/OrvkitGlyphs.h>
 #include <orvkit/framework/OrvkitPanelCache.h>
 
 #include <QPainter>
@@ -40,6 +41,14 @@ void TOrvPanelButton::setIcon(const QPixmap& glyph)
     Update();
 }
 
+void TOrvPanelButton::SetInkGlyph(bool value)
+{
+    if (value == fInkGlyph)
+        return;
+    fInkGlyph = value;
+    Update();
+}
+
 void TOrvPanelButton::click()
 {
     if (isEnabled() && OnClick)
@@ -77,7 +86,9 @@ void TOrvPanelButton::Paint(QPainter& painter, const QStyleOption& panelOption, 
     option.toolButtonStyle = Qt::ToolButtonIconOnly;
     option.pos = fGeometry.topLeft();
     option.font = fPanel.font();
-    DrawCachedToolButton(painter, option, fGlyph, fPanel);
+    const bool inked = fInkGlyph && isEnabled();
+    DrawCachedToolButton(painter, option, inked ? InkedGlyph(fGlyph, option.palette.buttonText().color()) : fGlyph,
+                         fPanel);
 }
 
 } // namespace orv

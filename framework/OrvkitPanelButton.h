@@ -44,6 +44,11 @@ public:
     QSize iconSize() const { return fGlyph.size(); }
     /// The picture, shown at its own size.
     void setIcon(const QPixmap& glyph);
+    /// The picture is one colour on nothing (an arrow): an enabled button draws it in its
+    /// palette's button text colour, as the style draws its own arrows, so that it reads on
+    /// a dark face too. A disabled one hands it to the style as it is, to be greyed.
+    bool InkGlyph() const { return fInkGlyph; }
+    void SetInkGlyph(bool value);
     const QString& accessibleName() const { return fAccessibleName; }
     void setAccessibleName(const QString& value) { fAccessibleName = value; }
 
@@ -80,6 +85,7 @@ private:
     bool fHidden = false;
     bool fDown = false;
     bool fAutoRaise = false;
+    bool fInkGlyph = false;
 };
 
 } // namespace orv

@@ -17,6 +17,7 @@ constexpr int kButtonWidth = 16;
 void SetUpSpinButton(TOrvPanelButton& button, const char* glyph, unsigned interval)
 {
     button.setIcon(GlyphBitmap(QString::fromLatin1(glyph)));
+    button.SetInkGlyph(true);
     button.SetRepeatable(true);
     button.SetInterval(interval);
 }

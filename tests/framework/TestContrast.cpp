@@ -49,6 +49,24 @@ TEST(Contrast, ReadableColoursMoveTheLeastAndKeepTheirHue)
     EXPECT_EQ(ReadableOn(QColor(0x80, 0x80, 0x80), QColor(0x60, 0x60, 0x60), 21.0), QColor(Qt::white));
 }
 
+// Text whose strokes are thinner than a pixel asks for more; a size not known asks for no more.
+TEST(Contrast, SmallTextNeedsMore)
+{
+    const struct {
+        int pixels;
+        bool small;
+    } cases[] = {{1, true},   {kSmallTextPixels, true}, {kSmallTextPixels + 1, false},
+                 {32, false}, {0, false},                {-1, false}};
+    for (const auto& c : cases)
+        for (const bool enabled : {true, false}) {
+            const double plain = TextContrastFor(enabled);
+            EXPECT_EQ(TextContrastFor(enabled, c.pixels), c.small ? plain + kSmallTextExtra : plain)
+                << c.pixels << " px, " << (enabled ? "enabled" : "disabled");
+        }
+    EXPECT_LT(TextContrastFor(false, kSmallTextPixels), TextContrastFor(true, kSmallTextPixels))
+        << "small disabled text still reads as disabled";
+}
+
 // The pair moves only what may move, the background first.
 TEST(Contrast, ReadablePairMovesWhatMayMove)
 {

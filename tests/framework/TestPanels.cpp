@@ -321,6 +321,38 @@ TEST_F(PanelTest, ButtonsLookLikeToolButtons)
     }
 }
 
+// An inked glyph (an arrow) takes the palette's button text colour, so it reads on a dark
+// face as the style's own arrows do; a disabled button's glyph is left to the style to grey.
+TEST_F(PanelTest, InkedGlyphsTakeTheButtonText)
+{
+    TOrvPanelButton* up = spin->Buttons()[0].get();
+    const auto pixelsOf = [&](const QColor& color) {
+        const QImage image = spin->grab(up->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == color;
+        return count;
+    };
+    constexpr int kArrowPixels = 9 + 7 + 5 + 3 + 1;
+    QPalette dark = spin->palette();
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    const QColor ink(230, 230, 230);
+    dark.setColor(QPalette::ButtonText, ink);
+    spin->setPalette(dark);
+    EXPECT_EQ(pixelsOf(ink), 0);
+    EXPECT_EQ(pixelsOf(Qt::black), kArrowPixels) << "a plain glyph is drawn as it is";
+    up->SetInkGlyph(true);
+    EXPECT_EQ(pixelsOf(ink), kArrowPixels);
+    EXPECT_EQ(pixelsOf(Qt::black), 0);
+
+    up->setEnabled(false);
+    const QImage inkedDisabled = spin->grab(up->geometry()).toImage();
+    up->SetInkGlyph(false);
+    EXPECT_EQ(spin->grab(up->geometry()).toImage(), inkedDisabled);
+}
+
 TEST_F(PanelTest, ButtonsAreNamedPressableAccessibleChildren)
 {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(spin);

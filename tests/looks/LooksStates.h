@@ -9,7 +9,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <set>
 #include <string>
 
 namespace orv::test {
@@ -31,27 +30,6 @@ inline const char* StateName(TLooksState state)
         return "hot";
     }
     return "?";
-}
-
-/// Renders ("class, palette, state") whose text falls short and is left so for now: not
-/// checked. Several sit within a few hundredths of the ratio, so that meeting them is not
-/// checked either.
-inline bool ExpectedShortfall(const std::string& where)
-{
-    static const std::set<std::string> shortfalls = {
-        // Colours moved to 0.2 past the ratio, whose smoothed glyphs fall a few hundredths
-        // short of it: kSmoothingMargin is too small for the offscreen font (0.5 clears them).
-        "TOrvRadioBtn, light, hot",
-        "TOrvRadioBtn, dark, hot",
-        "TOrvStateComboBox, dark, hot",
-        "TOrvStateComboBox, high contrast, hot",
-        "TOrvMathLabel, light, disabled",
-        // The calendar window's week numbers, 8 pt: their smoothed glyphs lose 0.7 (still 0.4
-        // short with a margin of 0.5).
-        "TOrvCalendarForm, dark, enabled",
-        "TOrvCalendarForm, high contrast, enabled",
-    };
-    return shortfalls.count(where) > 0;
 }
 
 /// Writes a published property; false when the control has none of that name.

@@ -38,10 +38,8 @@ TEST(Contrast, EveryControlsTextIsReadableUnderEveryPalette)
                 const std::string where = std::string(c.Name) + ", " + palette.Name + ", " + StateName(state);
                 for (const QRect& area : c.TextAreas(control)) {
                     const TMeasuredContrast m = MeasureTextContrast(image, area);
-                    if (!ExpectedShortfall(where)) {
-                        EXPECT_GE(m.Ratio, needed) << where << ": text " << m.Text.name().toStdString() << " on "
-                                                   << m.Background.name().toStdString();
-                    }
+                    EXPECT_GE(m.Ratio, needed) << where << ": text " << m.Text.name().toStdString() << " on "
+                                               << m.Background.name().toStdString();
                     ++measured;
                     hot += state == TLooksState::Hot;
                 }

@@ -85,9 +85,7 @@ TEST(Contrast, EveryControlClassIsReadableUnderEveryPalette)
                                     QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
                     }
                 }
-                if (!ExpectedShortfall(where)) {
-                    EXPECT_GE(worst, needed) << where << ": " << worstPair.toStdString();
-                }
+                EXPECT_GE(worst, needed) << where << ": " << worstPair.toStdString();
                 classesMeasured.insert(c.name);
                 hot += state == TLooksState::Hot;
             }
