@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <stdexcept>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -374,6 +375,50 @@ TEST(ComboStyle, AListMadeAsAListIsTheSwitchedOne)
     made->SetStyle(csDropDown);
     EXPECT_NE(made->lineEdit(), nullptr) << "and it can still become editable";
     EXPECT_EQ(made->Text(), u"Item 3");
+}
+
+// A window of combo boxes in fixed places (a calculator's) opens without making their
+// drop-down lists; a font given before a list is made reaches its size hint, its list and
+// its rows as it does once the list is there (Qt's own path).
+TEST(ComboList, IsMadeWhenNeededAndFollowsAFontGivenBefore)
+{
+    QWidget window;
+    auto* late = new TOrvComboBox(&window, csDropDownList);
+    auto* early = new TOrvComboBox(&window, csDropDownList);
+    QFont big = late->font();
+    big.setPointSize(big.pointSize() * 3);
+    for (TOrvComboBox* combo : {late, early}) {
+        combo->SetItems(Items(5));
+        combo->SetItemIndex(1);
+    }
+    late->setGeometry(0, 0, 150, 60);
+    early->setGeometry(0, 70, 150, 60);
+    early->showPopup();
+    early->hidePopup();
+    for (TOrvComboBox* combo : {late, early})
+        combo->setFont(big);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(late->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_EQ(late->sizeHint(), early->sizeHint());
+    EXPECT_EQ(late->minimumSizeHint(), early->minimumSizeHint());
+    EXPECT_GT(late->sizeHint().height(), QComboBox().sizeHint().height());
+    // One list open at a time, as a user opens them.
+    const auto opened = [](TOrvComboBox* combo) {
+        combo->showPopup();
+        QApplication::processEvents(); // the list lays its rows out
+        const QAbstractItemView* list = combo->view();
+        const auto shown = std::make_tuple(list->font(), list->visualRect(combo->model()->index(0, 0)).size(),
+                                           list->window()->size());
+        combo->hidePopup();
+        QApplication::processEvents();
+        return shown;
+    };
+    const auto lateList = opened(late);
+    ASSERT_NE(late->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_EQ(std::get<0>(lateList), big);
+    EXPECT_GT(std::get<1>(lateList).height(), QFontMetrics(big).height());
+    EXPECT_EQ(lateList, opened(early));
 }
 
 } // namespace
