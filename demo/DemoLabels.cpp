@@ -17,6 +17,15 @@ QFont LabelFont(const QFont& base, int pixelSize, bool bold)
     return font;
 }
 
+// The font before the text: an auto-sized label measures its caption again on each change.
+TOrvkitLabel* NewLabel(QWidget* parent, const QString& text, int pixelSize, bool bold)
+{
+    auto* label = new TOrvkitLabel(parent);
+    label->setFont(LabelFont(label->font(), pixelSize, bold));
+    label->SetCaption(text);
+    return label;
+}
+
 } // namespace
 
 QFont BoldArial(int pixelSize)
@@ -26,8 +35,7 @@ QFont BoldArial(int pixelSize)
 
 TOrvkitLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCaptionPlace place)
 {
-    auto* label = new TOrvkitLabel(caption, control.parentWidget());
-    label->setFont(LabelFont(label->font(), 12, true));
+    auto* label = NewLabel(control.parentWidget(), caption, 12, true);
     switch (place) {
     case edcAbove:
         label->SetAttachType(elaTop);
@@ -49,8 +57,7 @@ TOrvkitLabel* AttachCaption(QWidget& control, const QString& caption, TDemoCapti
 TOrvkitLabel* AddFreeLabel(QWidget& page, const QString& text, QPoint topLeft, int pixelSize, bool bold,
                            TOrvLabelStyle style)
 {
-    auto* label = new TOrvkitLabel(text, &page);
-    label->setFont(LabelFont(label->font(), pixelSize, bold));
+    auto* label = NewLabel(&page, text, pixelSize, bold);
     label->SetLabelStyle(style);
     label->move(topLeft);
     return label;
