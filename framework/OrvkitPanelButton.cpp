@@ -1,6 +1,5 @@
 #include <orvkit/framework/OrvkitPanelButton.h>
 
-#include <orvkit/framework/OrvkitGlyphs.h>
 #include <orvkit/framework/OrvkitPanelCache.h>
 
 #include <QPainter>
@@ -86,9 +85,7 @@ void TOrvPanelButton::Paint(QPainter& painter, const QStyleOption& panelOption, 
     option.toolButtonStyle = Qt::ToolButtonIconOnly;
     option.pos = fGeometry.topLeft();
     option.font = fPanel.font();
-    const bool inked = fInkGlyph && isEnabled();
-    DrawCachedToolButton(painter, option, inked ? InkedGlyph(fGlyph, option.palette.buttonText().color()) : fGlyph,
-                         fPanel);
+    DrawCachedToolButton(painter, option, fGlyph, fPanel, fInkGlyph && isEnabled());
 }
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #include <orvkit/framework/OrvkitPanelCache.h>
 
+#include <orvkit/framework/OrvkitGlyphs.h>
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -104,11 +106,12 @@ bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, con
 }
 
 void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QPixmap& glyph,
-                          const QWidget& widget)
+                          const QWidget& widget, bool inked)
 {
     QStyle& style = *widget.style();
+    // The inked copy is made only when the face is drawn anew; the key holds the text colour.
     const auto draw = [&](QStyleOptionToolButton at, QPainter& on) {
-        at.icon = QIcon(glyph);
+        at.icon = QIcon(inked ? InkedGlyph(glyph, at.palette.buttonText().color()) : glyph);
         style.drawComplexControl(QStyle::CC_ToolButton, &at, &on, &widget);
     };
     // Only an icon button is drawn from the cache: text would bring the font into the key.
@@ -121,6 +124,7 @@ void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& optio
     key.Add(uint64_t(glyph.cacheKey()));
     key.Add(uint64_t(uint32_t(option.iconSize.width())) | uint64_t(uint32_t(option.iconSize.height())) << 32);
     key.Add(uint64_t(option.subControls) | uint64_t(option.activeSubControls) << 32);
+    key.Add(uint64_t(inked));
     DrawThroughCache(painter, option, key.Text(), draw);
 }
 

@@ -23,9 +23,9 @@ bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, con
 
 /// Draws a tool button (bevel and `glyph` as its icon) as the style draws it for `option`,
 /// from a pixmap kept in QPixmapCache where one can stand in for the style, else straight
-/// through it.
+/// through it. `inked`: the glyph drawn in the button text colour (see InkedGlyph).
 void DrawCachedToolButton(QPainter& painter, const QStyleOptionToolButton& option, const QPixmap& glyph,
-                          const QWidget& widget);
+                          const QWidget& widget, bool inked = false);
 
 } // namespace orv
 ORVKIT_EXPORT_END
