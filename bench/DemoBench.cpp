@@ -108,6 +108,12 @@ size_t HeapHeld(std::unique_ptr<QWidget> (*make)())
     return orvbench::HeapHeldBy(make);
 }
 
+qsizetype WidgetsIn(std::unique_ptr<QWidget> (*make)())
+{
+    const std::unique_ptr<QWidget> window = make();
+    return window->findChildren<QWidget*>().size() + 1;
+}
+
 BENCHMARK(BM_OpenAndPaint<DemoWindow>)->Name("BM_OpenDemoWindow")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndPaint<PlainWindow>)->Name("BM_OpenPlainWindow")->Unit(benchmark::kMillisecond);
 
@@ -128,5 +134,12 @@ int main(int argc, char** argv)
     const double ratio = anchor ? double(ours) / double(anchor) : 0;
     std::printf("ratio heap held demo / plain window = %.3f (%zu / %zu bytes, goal <= 2.00) %s\n", ratio, ours,
                 anchor, ratio <= 2 ? "met" : "MISSED");
+    // Composite controls are built of child widgets (a matrix edit of float edits, a spin edit
+    // of an edit in a panel); the plain window has one widget per control. Were each of our
+    // widgets as cheap as a bare line edit, the ratio would still be the ratio of the counts.
+    const qsizetype ourWidgets = WidgetsIn(DemoWindow);
+    const qsizetype plainWidgets = WidgetsIn(PlainWindow);
+    std::printf("widgets demo / plain window = %lld / %lld = %.2f\n", static_cast<long long>(ourWidgets),
+                static_cast<long long>(plainWidgets), double(ourWidgets) / double(plainWidgets));
     return result;
 }
