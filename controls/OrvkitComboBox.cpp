@@ -187,10 +187,31 @@ void TOrvCustomComboBox::MakeEditable(bool editable)
     if (editable && !isEditable() && !MadeList()) {
         auto* edit = new QLineEdit(this);
         edit->setPalette(palette());
+        // Qt gives a line edit without a completer one bound to the model at once, which
+        // costs more than the line edit; this one gets the model when typing begins.
+        edit->setCompleter(NewCompleter(edit));
         setLineEdit(edit);
+        setCompleter(edit->completer());
     } else {
         setEditable(editable);
     }
+}
+
+QCompleter* TOrvCustomComboBox::NewCompleter(QObject* owner)
+{
+    auto* complete = new QCompleter(owner);
+    complete->setCaseSensitivity(Qt::CaseInsensitive);
+    complete->setCompletionMode(QCompleter::InlineCompletion);
+    return complete;
+}
+
+void TOrvCustomComboBox::ReadyCompleter()
+{
+    QCompleter* complete = completer();
+    if (!complete || complete->model())
+        return;
+    complete->setModel(model());
+    complete->setCompletionColumn(modelColumn());
 }
 
 QAbstractItemView* TOrvCustomComboBox::List()
@@ -249,10 +270,7 @@ void TOrvCustomComboBox::ApplyLineEditSettings()
     if (!fAutoComplete) {
         setCompleter(nullptr);
     } else if (!completer()) {
-        auto* complete = new QCompleter(model(), this);
-        complete->setCaseSensitivity(Qt::CaseInsensitive);
-        complete->setCompletionMode(QCompleter::InlineCompletion);
-        setCompleter(complete);
+        setCompleter(NewCompleter(this));
     }
     // Connected once per line edit; a new style may bring a new one.
     if (fConnectedEdit == edit)
@@ -639,8 +657,15 @@ bool TOrvCustomComboBox::event(QEvent* e)
     return TOrvWinControlT::event(e);
 }
 
+void TOrvCustomComboBox::focusInEvent(QFocusEvent* e)
+{
+    ReadyCompleter();
+    TOrvWinControlT::focusInEvent(e);
+}
+
 void TOrvCustomComboBox::keyPressEvent(QKeyEvent* e)
 {
+    ReadyCompleter();
     const TOrvScopedValue user(fUserInput, fUserInput + 1);
     Guarded([&] { TOrvWinControlT::keyPressEvent(e); });
 }

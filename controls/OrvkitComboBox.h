@@ -292,6 +292,7 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
     bool event(QEvent* e) override;
     void BaseChangeEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -301,6 +302,10 @@ private:
     friend class TOrvComboItemDelegate;
 
     void MakeEditable(bool editable);
+    /// An inline, case-blind completer without a model yet.
+    static QCompleter* NewCompleter(QObject* owner);
+    /// Binds the completer to the items before the user types.
+    void ReadyCompleter();
     void TakeFontChange() const;
     void Activated();
     void TextEdited(const QString& text);

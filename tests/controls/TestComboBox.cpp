@@ -96,6 +96,34 @@ TEST_F(ComboFixture, AWritableComboTakesTypingAndPasteAndSelectsTheNamedItem)
     EXPECT_GT(changes, 0);
 }
 
+TEST_F(ComboFixture, AutoCompleteFinishesTypedTextFromTheItemsInline)
+{
+    // Made editable from the start, and made editable after its list was made.
+    for (const bool listFirst : {false, true}) {
+        SCOPED_TRACE(listFirst);
+        if (listFirst) {
+            combo->SetStyle(csDropDownList);
+            combo->List();
+            combo->SetStyle(csDropDown);
+        }
+        combo->SetItems({QStringLiteral("Apple"), QStringLiteral("Banana"), QStringLiteral("Blueberry")});
+        test::EditWindow::Focus(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, QStringLiteral("bl"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("blueberry")) << "what was typed, then the rest of the item";
+        EXPECT_EQ(combo->lineEdit()->selectedText(), QStringLiteral("ueberry"));
+
+        combo->SetAutoComplete(false);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, QStringLiteral("ba"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("ba"));
+        combo->SetAutoComplete(true);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo, QStringLiteral("ba"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("banana"));
+    }
+}
+
 TEST_F(ComboFixture, CodeSelectionsAreKeptByTheReadOnlySnapBack)
 {
     // With ItemIndexChange on, the change handling used to put the old item back at once.
