@@ -68,8 +68,9 @@ TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
 
     auto* vector = PlaceControl<TOrvLabelledVectorEdit>(page, "OrvLabelledVectorEdit1", {59, 179, 179, 168});
     vector->SetLabelWidth(82);
-    vector->SetNoOfEdits(8);
+    // Sized first, the new cells are made for values and never switched off and on again.
     vector->MakeVector(20);
+    vector->SetNoOfEdits(8);
     AttachControl(vector, shared.OrvUICtrl1, &shared.OrvStateCtrl1);
     AttachCaption(*vector, Page::tr("Labelled Vector Edit"), edcAboveCentred);
     edits.OrvLabelledVectorEdit1 = vector;
@@ -77,9 +78,9 @@ TOtherEditsPage BuildOtherEditsPage(QWidget& page, const TDemoShared& shared)
     auto* matrix = PlaceControl<TOrvMatrixEdit>(page, "OrvMatrixEdit1", {361, 179, 340, 142});
     matrix->SetCellWidth(54);
     matrix->SetCellHeight(21);
+    matrix->MakeMatrix(10, 8);
     matrix->SetNoOfRowEdits(4);
     matrix->SetNoOfColEdits(6);
-    matrix->MakeMatrix(10, 8);
     AttachControl(matrix, shared.OrvUICtrl1, &shared.OrvStateCtrl1);
     AttachCaption(*matrix, Page::tr("Matrix Edit"), edcAboveCentred);
     edits.OrvMatrixEdit1 = matrix;
