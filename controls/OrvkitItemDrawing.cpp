@@ -141,7 +141,8 @@ void DrawCheckMark(QPainter& canvas, const QRect& box, TOrvCheckStyle style, con
 }
 
 void DrawStyledText(QPainter& canvas, const QRect& rect, const QString& text, TFontStyles fontStyle,
-                    const QColor& color, TOrvLabelStyle style, int flags, const QPalette& palette)
+                    const QColor& color, TOrvLabelStyle style, int flags, const QPalette& palette,
+                    TOrvLaidOutText* kept)
 {
     canvas.save();
     QFont font = canvas.font();
@@ -151,7 +152,10 @@ void DrawStyledText(QPainter& canvas, const QRect& rect, const QString& text, TF
     const QColor shadow = ColorToQColor(clBtnShadow, palette);
     auto drawAt = [&](int dx, int dy, const QColor& c) {
         canvas.setPen(c);
-        canvas.drawText(rect.translated(dx, dy), flags, text);
+        if (kept)
+            kept->Draw(canvas, rect.translated(dx, dy), flags, text);
+        else
+            canvas.drawText(rect.translated(dx, dy), flags, text);
     };
     if (style == elsRaised) {
         drawAt(1, 1, shadow);

@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/controls/OrvkitLaidOutText.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitDrawing.h>
 
@@ -59,9 +60,11 @@ void DrawControlFrame(QPainter& canvas, const QRect& rect, TOrvFrameStyle style,
                       const QColor& frameColor, const QColor& background, const QPalette& palette);
 /// The tick or cross of a checked box.
 void DrawCheckMark(QPainter& canvas, const QRect& box, TOrvCheckStyle style, const QColor& color);
-/// Text with a raised or sunken shadow (elsNormal: the text only), `flags` as QPainter::drawText takes them.
+/// Text with a raised or sunken shadow (elsNormal: the text only), `flags` as QPainter::drawText
+/// takes them; drawn from `kept` when given, which keeps the text laid out between paints.
 void DrawStyledText(QPainter& canvas, const QRect& rect, const QString& text, TFontStyles fontStyle,
-                    const QColor& color, TOrvLabelStyle style, int flags, const QPalette& palette);
+                    const QColor& color, TOrvLabelStyle style, int flags, const QPalette& palette,
+                    TOrvLaidOutText* kept = nullptr);
 
 /// What places the items of a radio or check group.
 struct TOrvItemLayout {

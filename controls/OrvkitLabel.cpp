@@ -493,7 +493,7 @@ QColor TOrvCustomLabel::TextColor() const
 
 void TOrvCustomLabel::DoDrawText(QPainter& canvas, const QRect& rect, const QString& text, int flags)
 {
-    DrawStyledText(canvas, rect, text, FontStyleOf(font()), TextColor(), fLabelStyle, flags, palette());
+    DrawStyledText(canvas, rect, text, FontStyleOf(font()), TextColor(), fLabelStyle, flags, palette(), &fLaidOut);
 }
 
 void TOrvCustomLabel::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include <orvkit/core/OrvkitExport.h>
 
+#include <orvkit/controls/OrvkitLaidOutText.h>
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
 #include <orvkit/framework/OrvkitEdit.h>
@@ -227,6 +228,7 @@ private:
         QRect bounds;
     };
     mutable TMeasured fMeasured;
+    TOrvLaidOutText fLaidOut;
     bool fClickPending = false;
     QPointer<QWidget> fFocusControl;
 };
