@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStringListModel>
 
@@ -110,8 +111,22 @@ void TOrvColorListObject::PopulateComboBox()
     const std::vector<TOrvColorEntry> entries = ColorListEntries(fGroups, fSelectColor, fCustomColor);
     QComboBox& items = Items();
     items.clear();
-    for (const TOrvColorEntry& entry : entries)
-        items.addItem(entry.Name, int(entry.Color));
+    auto* model = qobject_cast<QStandardItemModel*>(items.model());
+    if (model && items.modelColumn() == 0 && !items.rootModelIndex().isValid()) {
+        // In one insertion: a list of two hundred colours added item by item tells the
+        // combo box and its views of each.
+        QList<QStandardItem*> rows;
+        rows.reserve(qsizetype(entries.size()));
+        for (const TOrvColorEntry& entry : entries) {
+            auto* row = new QStandardItem(entry.Name);
+            row->setData(int(entry.Color), Qt::UserRole);
+            rows.append(row);
+        }
+        model->invisibleRootItem()->appendRows(rows);
+    } else {
+        for (const TOrvColorEntry& entry : entries)
+            items.addItem(entry.Name, int(entry.Color));
+    }
     if (fGroups.Custom)
         fCustomColor = entries.back().Color;
 }
