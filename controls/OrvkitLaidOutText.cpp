@@ -45,6 +45,7 @@ void TOrvLaidOutText::LayOut(const QPainter& painter, const QSize& size, int fla
 {
     fText = text;
     fFont = painter.font();
+    fDpi = painter.device()->logicalDpiY();
     fSize = size;
     fFlags = flags;
     fDirection = DirectionOf(painter, flags);
@@ -93,7 +94,7 @@ void TOrvLaidOutText::Draw(QPainter& painter, const QRect& rect, int flags, cons
         return;
     }
     if (!fLayout || rect.size() != fSize || flags != fFlags || text != fText || painter.font() != fFont ||
-        DirectionOf(painter, flags) != fDirection)
+        painter.device()->logicalDpiY() != fDpi || DirectionOf(painter, flags) != fDirection)
         LayOut(painter, rect.size(), flags, text);
     if (text.isEmpty())
         return;

@@ -15,7 +15,7 @@ namespace orv {
 /// A text drawn as QPainter::drawText(rect, flags, text) draws it, laid out once and kept:
 /// drawText shapes the text anew for every call, which is most of what painting a label
 /// costs. The layout is made again when the text, the font, the size of the rectangle, the
-/// flags or the direction change.
+/// flags, the direction or the device's resolution change.
 class ORVKIT_EXPORT TOrvLaidOutText {
 public:
     /// Draws `text` in `rect` with the painter's font and pen. Texts the layout cannot
@@ -32,6 +32,7 @@ private:
     QString fText;
     QFont fFont;
     QSize fSize;
+    int fDpi = 0; // the font's size in pixels follows the device's
     int fFlags = 0;
     Qt::LayoutDirection fDirection = Qt::LeftToRight;
     std::unique_ptr<QTextLayout> fLayout;

@@ -68,6 +68,28 @@ TEST(LaidOutText, DrawsPixelForPixelAsDrawTextDoes)
                             }
 }
 
+TEST(LaidOutText, IsLaidOutAgainForADeviceOfAnotherResolution)
+{
+    TOrvLaidOutText kept;
+    const QRect rect(2, 2, 150, 40);
+    const QString text = QStringLiteral("String Edit:");
+    for (const int dpi : {96, 192}) {
+        QImage expected = Canvas();
+        QImage drawn = Canvas();
+        for (QImage* image : {&expected, &drawn}) {
+            image->setDotsPerMeterX(qRound(dpi / 0.0254));
+            image->setDotsPerMeterY(qRound(dpi / 0.0254));
+            QPainter painter(image);
+            painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+            if (image == &expected)
+                painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+            else
+                kept.Draw(painter, rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        EXPECT_EQ(drawn, expected) << dpi;
+    }
+}
+
 TEST(LaidOutText, LeavesMnemonicsTabsAndJustifiedTextToDrawText)
 {
     EXPECT_FALSE(TOrvLaidOutText::Keeps(QStringLiteral("&File"), Qt::TextShowMnemonic));
