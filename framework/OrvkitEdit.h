@@ -6,6 +6,7 @@
 
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
+#include <orvkit/framework/OrvkitEditListener.h>
 #include <orvkit/framework/OrvkitEditRules.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
@@ -108,6 +109,11 @@ public:
     void Redraw() override;
     void Display() override { DoDisplay(); }
 
+    /// The control this edit stands in hears its events through it, after the edit's own
+    /// handlers; none by default. The edit does not own it.
+    TOrvEditListener* Listener() const { return fListener; }
+    void SetListener(TOrvEditListener* value) { fListener = value; }
+
     /// The special-colour decision for the current state.
     bool DecideSpecial();
     void BeginUpdate() { fInUpdate = true; }
@@ -151,6 +157,16 @@ protected:
 
     void DoEnter() override;
     void DoExit() override;
+    void NotifyKeyDown(uint16_t& key, TShiftState shift) override;
+    void NotifyKeyPress(QChar& key) override;
+    void NotifyKeyUp(uint16_t& key, TShiftState shift) override;
+    void NotifyEnter() override;
+    void NotifyExit() override;
+    void NotifyMouseDown(Qt::MouseButton button, TShiftState shift, int x, int y) override;
+    void NotifyMouseUp(Qt::MouseButton button, TShiftState shift, int x, int y) override;
+    void NotifyMouseMove(TShiftState shift, int x, int y) override;
+    /// The listener hears of clicks, double clicks and wheel turns before the edit.
+    bool event(QEvent* e) override;
     void MouseEnter() override;
     void MouseLeave() override;
     void MouseUp(Qt::MouseButton button, TShiftState shift, int x, int y) override;
@@ -173,6 +189,7 @@ private:
     void ApplyNavigationTabStop();
 
     std::unique_ptr<TOrvEditColorSet> fColorSet;
+    TOrvEditListener* fListener = nullptr;
     QPointer<TOrvUICtrl> fUICtrl;
     TOrvUIUsageTypes fUIUsage = TOrvUIUsageTypes::All();
     int fSign = 0;
