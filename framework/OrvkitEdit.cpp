@@ -79,8 +79,8 @@ TOrvMessageBoxHook SetMessageBoxHook(TOrvMessageBoxHook hook)
 
 // ---- TOrvCustomStartEdit
 
-TOrvCustomStartEdit::TOrvCustomStartEdit(QWidget* parent)
-    : TOrvWinControlT<QLineEdit>(parent), fColorSet(std::make_unique<TOrvEditColorSet>())
+TOrvCustomStartEdit::TOrvCustomStartEdit(QWidget* parent, const QString& shownText)
+    : TOrvWinControlT<QLineEdit>(shownText, parent), fColorSet(std::make_unique<TOrvEditColorSet>())
 {
     fColorSet->Hook([this] { ColorSetChanged(); }, [this] { FlatChanged(); }, [this] { ParentColorRequested(); },
                     [this] { ParentFontRequested(); });
@@ -503,7 +503,9 @@ void TOrvCustomStartEdit::BorderPainted(QPainter& canvas)
 
 // ---- TOrvCustomEdit
 
-TOrvCustomEdit::TOrvCustomEdit(QWidget* parent) : TOrvCustomStartEdit(parent) {}
+TOrvCustomEdit::TOrvCustomEdit(QWidget* parent, const QString& shownText) : TOrvCustomStartEdit(parent, shownText)
+{
+}
 
 void TOrvCustomEdit::SetAlignment(TAlignment value)
 {
@@ -785,7 +787,7 @@ private:
     TOrvBaseEdit& fEdit;
 };
 
-TOrvBaseEdit::TOrvBaseEdit(QWidget* parent) : TOrvCustomEdit(parent)
+TOrvBaseEdit::TOrvBaseEdit(QWidget* parent, const QString& shownText) : TOrvCustomEdit(parent, shownText)
 {
     SetWidth(81);
 }

@@ -60,7 +60,10 @@ class TOrvCustomStartEdit : public TOrvWinControlT<QLineEdit>, public IOrvUIClie
     Q_PROPERTY(orv::TOrvEditColorSet* ColorSet READ ColorSetPtr CONSTANT)
     Q_PROPERTY(QString Version READ Version STORED false)
 public:
-    explicit TOrvCustomStartEdit(QWidget* parent = nullptr);
+    /// `shownText` is the text the edit is made with. A value edit passes the text it is
+    /// about to show, so that its first display changes nothing: every text set while a
+    /// class of the edit is still being made costs an accessible face of its own.
+    explicit TOrvCustomStartEdit(QWidget* parent = nullptr, const QString& shownText = QString());
     ~TOrvCustomStartEdit() override;
 
     QString Version() const;
@@ -223,7 +226,7 @@ class TOrvCustomEdit : public TOrvCustomStartEdit {
     Q_PROPERTY(QString AsString READ AsString WRITE SetAsString STORED false)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 public:
-    explicit TOrvCustomEdit(QWidget* parent = nullptr);
+    explicit TOrvCustomEdit(QWidget* parent = nullptr, const QString& shownText = QString());
 
     /// The typing limit, 0 for none, at most kMaxTypingLimit. Like the host edit's limit it
     /// stops typing and cuts pasted text, but a text set by code is shown whole.
@@ -354,7 +357,7 @@ private:
 class TOrvBaseEdit : public TOrvCustomEdit {
     Q_OBJECT
 public:
-    explicit TOrvBaseEdit(QWidget* parent = nullptr);
+    explicit TOrvBaseEdit(QWidget* parent = nullptr, const QString& shownText = QString());
 
     /// Redisplays, so that zero padding follows the new length.
     void SetMaxLength(int value) override;
