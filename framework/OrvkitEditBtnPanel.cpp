@@ -210,11 +210,18 @@ void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
 {
     if (frameShape() != QFrame::NoFrame)
         TOrvCustomBtnPanel::paintEvent(e);
+    // The panel is painted under its edit whenever the edit alone is (a typed key, the
+    // cursor blinking); a painter costs more than the rest, so none is made for no button.
+    const auto needsPaint = [e](const std::unique_ptr<TOrvPanelButton>& button) {
+        return !button->fHidden && e->rect().intersects(button->fGeometry);
+    };
+    if (std::none_of(fButtons.begin(), fButtons.end(), needsPaint))
+        return;
     QPainter painter(this);
     QStyleOption panelOption;
     panelOption.initFrom(this);
     for (const auto& button : fButtons)
-        if (!button->fHidden && e->rect().intersects(button->fGeometry))
+        if (needsPaint(button))
             button->Paint(painter, panelOption, button.get() == fHot);
 }
 
