@@ -53,22 +53,12 @@ TOrvCustomCalcEdit::TOrvCustomCalcEdit(QWidget* parent, TOrvEditMaker makeEdit)
     RedrawGlyph();
     // The button is no object of its own: the panel starts the popup on its behalf.
     fCalcBtn->OnClick = [this] { SafePopup(this); };
-    Edit()->OnNull = [this](QObject*) {
-        if (OnNull)
-            OnNull(this);
-    };
-    Edit()->OnSpecialColor = [this](QObject*, bool& useSpecialColor) {
-        if (OnSpecialColor)
-            OnSpecialColor(this, useSpecialColor);
-    };
 }
 
 TOrvCustomCalcEdit::~TOrvCustomCalcEdit()
 {
     if (fCalculator)
         fCalculator->RemoveFromNotifyGlyphChanges(this);
-    Edit()->OnNull = nullptr;
-    Edit()->OnSpecialColor = nullptr;
 }
 
 void TOrvCustomCalcEdit::AttachCalculator(TOrvCustomCalculator* value)

@@ -75,8 +75,7 @@ void TOrvGridCell::KeyDown(uint16_t& key, TShiftState shift)
 void TOrvGridCell::KeyPress(QChar& key)
 {
     if (key == QChar(u'\r')) {
-        if (OnKeyPress)
-            OnKeyPress(this, key);
+        NotifyKeyPress(key);
         key = QChar();
         return;
     }

@@ -357,8 +357,7 @@ void TOrvBaseCurrEdit::KeyPress(QChar& key)
         // Not around the base's handling below: Enter may move the focus on, and the
         // next control must see the locale's separators.
         const auto separators = Separators();
-        if (OnKeyPress)
-            OnKeyPress(this, key);
+        NotifyKeyPress(key);
         if (key.isNull())
             return;
         if (KeypadDecimalPressed()) {

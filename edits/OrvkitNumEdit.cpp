@@ -18,8 +18,8 @@ void ReportBoundsError(TOrvBaseEdit& edit, TOrvBoundsValidationtype type, const 
 
 // ---- TOrvBaseNumericEdit
 
-TOrvBaseNumericEdit::TOrvBaseNumericEdit(QWidget* parent)
-    : TOrvDisplayedValueT(parent), fCustomThousands(FormatSettings.ThousandSeparator),
+TOrvBaseNumericEdit::TOrvBaseNumericEdit(QWidget* parent, const QString& shownText)
+    : TOrvDisplayedValueT(parent, shownText), fCustomThousands(FormatSettings.ThousandSeparator),
       fCustomDecimal(FormatSettings.DecimalSeparator)
 {
 }
@@ -174,8 +174,7 @@ void TOrvBaseNumericEdit::KeyPress(QChar& key)
         // Not around the base's handling below: Enter may move the focus on, and the
         // next control must see the locale's separators.
         const auto separators = Separators();
-        if (OnKeyPress)
-            OnKeyPress(this, key);
+        NotifyKeyPress(key);
         if (key.isNull())
             return;
         if (KeypadDecimalPressed()) {
@@ -217,7 +216,8 @@ void TOrvBaseNumericEdit::DoEnter()
 
 // ---- TOrvPosEdit
 
-TOrvPosEdit::TOrvPosEdit(QWidget* parent) : TOrvBaseNumericEdit(parent)
+// Zero shows as "0" in every format a new edit can have.
+TOrvPosEdit::TOrvPosEdit(QWidget* parent) : TOrvBaseNumericEdit(parent, QStringLiteral("0"))
 {
     DoDisplay();
 }

@@ -86,7 +86,7 @@ class TOrvBaseNumericEdit : public TOrvDisplayedValueT<TOrvBaseEdit> {
     Q_PROPERTY(bool BoundsEnabled READ BoundsEnabled WRITE SetBoundsEnabled)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 public:
-    explicit TOrvBaseNumericEdit(QWidget* parent = nullptr);
+    explicit TOrvBaseNumericEdit(QWidget* parent = nullptr, const QString& shownText = QString());
 
     bool ShowPosSign() const { return fShowPosSign; }
     void SetShowPosSign(bool value);

@@ -193,30 +193,52 @@ protected:
         Q_UNUSED(key);
         Q_UNUSED(shift);
     }
-    virtual void KeyDown(uint16_t& key, TShiftState shift)
+    virtual void KeyDown(uint16_t& key, TShiftState shift) { NotifyKeyDown(key, shift); }
+    virtual void KeyPress(QChar& key) { NotifyKeyPress(key); }
+    virtual void KeyUp(uint16_t& key, TShiftState shift) { NotifyKeyUp(key, shift); }
+    virtual void DoEnter() { NotifyEnter(); }
+    virtual void DoExit() { NotifyExit(); }
+    // Where the events of the handlers above go: to the control's own handlers. A control
+    // whose events someone else hears as well overrides these.
+    virtual void NotifyKeyDown(uint16_t& key, TShiftState shift)
     {
         if (OnKeyDown)
             OnKeyDown(this, key, shift);
     }
-    virtual void KeyPress(QChar& key)
+    virtual void NotifyKeyPress(QChar& key)
     {
         if (OnKeyPress)
             OnKeyPress(this, key);
     }
-    virtual void KeyUp(uint16_t& key, TShiftState shift)
+    virtual void NotifyKeyUp(uint16_t& key, TShiftState shift)
     {
         if (OnKeyUp)
             OnKeyUp(this, key, shift);
     }
-    virtual void DoEnter()
+    virtual void NotifyEnter()
     {
         if (OnEnter)
             OnEnter(this);
     }
-    virtual void DoExit()
+    virtual void NotifyExit()
     {
         if (OnExit)
             OnExit(this);
+    }
+    virtual void NotifyMouseDown(Qt::MouseButton button, TShiftState shift, int x, int y)
+    {
+        if (OnMouseDown)
+            OnMouseDown(this, button, shift, x, y);
+    }
+    virtual void NotifyMouseUp(Qt::MouseButton button, TShiftState shift, int x, int y)
+    {
+        if (OnMouseUp)
+            OnMouseUp(this, button, shift, x, y);
+    }
+    virtual void NotifyMouseMove(TShiftState shift, int x, int y)
+    {
+        if (OnMouseMove)
+            OnMouseMove(this, shift, x, y);
     }
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
@@ -344,8 +366,7 @@ protected:
     {
         Base::mousePressEvent(e);
         const QPoint p = e->position().toPoint();
-        if (OnMouseDown)
-            OnMouseDown(this, e->button(), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+        NotifyMouseDown(e->button(), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
     }
 
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -354,16 +375,14 @@ protected:
         const QPoint p = e->position().toPoint();
         const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons() | e->button());
         MouseUp(e->button(), shift, p.x(), p.y());
-        if (OnMouseUp)
-            OnMouseUp(this, e->button(), shift, p.x(), p.y());
+        NotifyMouseUp(e->button(), shift, p.x(), p.y());
     }
 
     void mouseMoveEvent(QMouseEvent* e) override
     {
         Base::mouseMoveEvent(e);
         const QPoint p = e->position().toPoint();
-        if (OnMouseMove)
-            OnMouseMove(this, ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+        NotifyMouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
     }
 
     /// The wrapped widget's own handling of a change; a control may put part of it off.

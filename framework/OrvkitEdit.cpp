@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWheelEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -78,8 +79,8 @@ TOrvMessageBoxHook SetMessageBoxHook(TOrvMessageBoxHook hook)
 
 // ---- TOrvCustomStartEdit
 
-TOrvCustomStartEdit::TOrvCustomStartEdit(QWidget* parent)
-    : TOrvWinControlT<QLineEdit>(parent), fColorSet(std::make_unique<TOrvEditColorSet>())
+TOrvCustomStartEdit::TOrvCustomStartEdit(QWidget* parent, const QString& shownText)
+    : TOrvWinControlT<QLineEdit>(shownText, parent), fColorSet(std::make_unique<TOrvEditColorSet>())
 {
     fColorSet->Hook([this] { ColorSetChanged(); }, [this] { FlatChanged(); }, [this] { ParentColorRequested(); },
                     [this] { ParentFontRequested(); });
@@ -219,8 +220,12 @@ void TOrvCustomStartEdit::Redraw()
 
 bool TOrvCustomStartEdit::DecideSpecial()
 {
-    return DecideSpecialColor(fUICtrl, fUIUsage, *fColorSet, OnSpecialColor, PopupMenu() != nullptr,
-                              PopupMenuAutoPopup(), this);
+    bool special = DecideSpecialColor(fUICtrl, fUIUsage, *fColorSet, OnSpecialColor, PopupMenu() != nullptr,
+                                      PopupMenuAutoPopup(), this);
+    // The listener is asked where the own handler is.
+    if (fListener && fColorSet->SpecialColorType() == escEvent && !UsesUIColorSet(fUICtrl, fUIUsage))
+        fListener->SpecialColor(*this, special);
+    return special;
 }
 
 void TOrvCustomStartEdit::EndUpdate()
@@ -231,8 +236,12 @@ void TOrvCustomStartEdit::EndUpdate()
 
 void TOrvCustomStartEdit::ColorSetChanged()
 {
-    if (!Loading() && OnColorSetChange)
-        OnColorSetChange(this);
+    if (!Loading()) {
+        if (OnColorSetChange)
+            OnColorSetChange(this);
+        if (fListener)
+            fListener->ColorSetChange(*this);
+    }
     UpdateColors(true);
 }
 
@@ -262,6 +271,8 @@ void TOrvCustomStartEdit::Change()
 {
     if (OnChange)
         OnChange(this);
+    if (fListener)
+        fListener->Change(*this);
     emit changed();
 }
 
@@ -319,6 +330,87 @@ void TOrvCustomStartEdit::DoExit()
     if (!fReadOnly && text() != fEnterText)
         setModified(true);
     TOrvWinControlT::DoExit();
+}
+
+void TOrvCustomStartEdit::NotifyKeyDown(uint16_t& key, TShiftState shift)
+{
+    TOrvWinControlT::NotifyKeyDown(key, shift);
+    if (fListener && key != 0)
+        fListener->KeyDown(*this, key, shift);
+}
+
+void TOrvCustomStartEdit::NotifyKeyPress(QChar& key)
+{
+    TOrvWinControlT::NotifyKeyPress(key);
+    if (fListener && !key.isNull())
+        fListener->KeyPress(*this, key);
+}
+
+void TOrvCustomStartEdit::NotifyKeyUp(uint16_t& key, TShiftState shift)
+{
+    TOrvWinControlT::NotifyKeyUp(key, shift);
+    if (fListener && key != 0)
+        fListener->KeyUp(*this, key, shift);
+}
+
+void TOrvCustomStartEdit::NotifyEnter()
+{
+    TOrvWinControlT::NotifyEnter();
+    if (fListener)
+        fListener->Enter(*this);
+}
+
+void TOrvCustomStartEdit::NotifyExit()
+{
+    TOrvWinControlT::NotifyExit();
+    if (fListener)
+        fListener->Exit(*this);
+}
+
+void TOrvCustomStartEdit::NotifyMouseDown(Qt::MouseButton button, TShiftState shift, int x, int y)
+{
+    TOrvWinControlT::NotifyMouseDown(button, shift, x, y);
+    if (fListener)
+        fListener->MouseDown(*this, button, shift, x, y);
+}
+
+void TOrvCustomStartEdit::NotifyMouseUp(Qt::MouseButton button, TShiftState shift, int x, int y)
+{
+    TOrvWinControlT::NotifyMouseUp(button, shift, x, y);
+    if (fListener)
+        fListener->MouseUp(*this, button, shift, x, y);
+}
+
+void TOrvCustomStartEdit::NotifyMouseMove(TShiftState shift, int x, int y)
+{
+    TOrvWinControlT::NotifyMouseMove(shift, x, y);
+    if (fListener)
+        fListener->MouseMove(*this, shift, x, y);
+}
+
+bool TOrvCustomStartEdit::event(QEvent* e)
+{
+    if (fListener) {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(e);
+            if (mouse->button() == Qt::LeftButton && rect().contains(mouse->position().toPoint()))
+                fListener->Click(*this);
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+                fListener->DblClick(*this);
+            break;
+        case QEvent::Wheel:
+            if (fListener->Wheel(*this, *static_cast<QWheelEvent*>(e)))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return TOrvWinControlT::event(e);
 }
 
 void TOrvCustomStartEdit::MouseEnter()
@@ -411,7 +503,9 @@ void TOrvCustomStartEdit::BorderPainted(QPainter& canvas)
 
 // ---- TOrvCustomEdit
 
-TOrvCustomEdit::TOrvCustomEdit(QWidget* parent) : TOrvCustomStartEdit(parent) {}
+TOrvCustomEdit::TOrvCustomEdit(QWidget* parent, const QString& shownText) : TOrvCustomStartEdit(parent, shownText)
+{
+}
 
 void TOrvCustomEdit::SetAlignment(TAlignment value)
 {
@@ -439,6 +533,8 @@ void TOrvCustomEdit::SetNull(bool value)
     DoDisplay();
     if (OnNullChange)
         OnNullChange(this);
+    if (Listener())
+        Listener()->NullChange(*this);
     emit nullChanged(fNull);
 }
 
@@ -531,6 +627,8 @@ void TOrvCustomEdit::RunKeyAction(TOrvKeyAction action)
         SetNull(true);
         if (OnNull)
             OnNull(this);
+        if (Listener())
+            Listener()->Null(*this);
         break;
     case ekaSelectAll:
         selectAll();
@@ -559,6 +657,8 @@ void TOrvCustomEdit::RawKeyDown(uint16_t& key, TShiftState shift)
 {
     if (OnCNKeyDown)
         OnCNKeyDown(this, key, shift);
+    if (Listener() && key != 0)
+        Listener()->CNKeyDown(*this, key, shift);
 }
 
 void TOrvCustomEdit::KeyDown(uint16_t& key, TShiftState shift)
@@ -581,8 +681,7 @@ void TOrvCustomEdit::KeyDown(uint16_t& key, TShiftState shift)
 
 void TOrvCustomEdit::KeyPress(QChar& key)
 {
-    if (OnKeyPress)
-        OnKeyPress(this, key);
+    NotifyKeyPress(key);
     if (!key.isNull())
         ProcessKey(key);
 }
@@ -688,7 +787,7 @@ private:
     TOrvBaseEdit& fEdit;
 };
 
-TOrvBaseEdit::TOrvBaseEdit(QWidget* parent) : TOrvCustomEdit(parent)
+TOrvBaseEdit::TOrvBaseEdit(QWidget* parent, const QString& shownText) : TOrvCustomEdit(parent, shownText)
 {
     SetWidth(81);
 }
@@ -771,8 +870,12 @@ void TOrvBaseEdit::DoDisplay()
 
 void TOrvBaseEdit::SignChanged()
 {
-    if (!Loading() && OnSignChange)
-        OnSignChange(this);
+    if (!Loading()) {
+        if (OnSignChange)
+            OnSignChange(this);
+        if (Listener())
+            Listener()->SignChange(*this);
+    }
     UpdateColors(true);
 }
 

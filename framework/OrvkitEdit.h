@@ -6,6 +6,7 @@
 
 #include <orvkit/framework/OrvkitColorSets.h>
 #include <orvkit/framework/OrvkitControl.h>
+#include <orvkit/framework/OrvkitEditListener.h>
 #include <orvkit/framework/OrvkitEditRules.h>
 #include <orvkit/framework/OrvkitUICtrl.h>
 #include <orvkit/framework/OrvkitValueNotifier.h>
@@ -59,7 +60,10 @@ class TOrvCustomStartEdit : public TOrvWinControlT<QLineEdit>, public IOrvUIClie
     Q_PROPERTY(orv::TOrvEditColorSet* ColorSet READ ColorSetPtr CONSTANT)
     Q_PROPERTY(QString Version READ Version STORED false)
 public:
-    explicit TOrvCustomStartEdit(QWidget* parent = nullptr);
+    /// `shownText` is the text the edit is made with. A value edit passes the text it is
+    /// about to show, so that its first display changes nothing: every text set while a
+    /// class of the edit is still being made costs an accessible face of its own.
+    explicit TOrvCustomStartEdit(QWidget* parent = nullptr, const QString& shownText = QString());
     ~TOrvCustomStartEdit() override;
 
     QString Version() const;
@@ -108,6 +112,11 @@ public:
     void Redraw() override;
     void Display() override { DoDisplay(); }
 
+    /// The control this edit stands in hears its events through it, after the edit's own
+    /// handlers; none by default. The edit does not own it.
+    TOrvEditListener* Listener() const { return fListener; }
+    void SetListener(TOrvEditListener* value) { fListener = value; }
+
     /// The special-colour decision for the current state.
     bool DecideSpecial();
     void BeginUpdate() { fInUpdate = true; }
@@ -151,6 +160,16 @@ protected:
 
     void DoEnter() override;
     void DoExit() override;
+    void NotifyKeyDown(uint16_t& key, TShiftState shift) override;
+    void NotifyKeyPress(QChar& key) override;
+    void NotifyKeyUp(uint16_t& key, TShiftState shift) override;
+    void NotifyEnter() override;
+    void NotifyExit() override;
+    void NotifyMouseDown(Qt::MouseButton button, TShiftState shift, int x, int y) override;
+    void NotifyMouseUp(Qt::MouseButton button, TShiftState shift, int x, int y) override;
+    void NotifyMouseMove(TShiftState shift, int x, int y) override;
+    /// The listener hears of clicks, double clicks and wheel turns before the edit.
+    bool event(QEvent* e) override;
     void MouseEnter() override;
     void MouseLeave() override;
     void MouseUp(Qt::MouseButton button, TShiftState shift, int x, int y) override;
@@ -173,6 +192,7 @@ private:
     void ApplyNavigationTabStop();
 
     std::unique_ptr<TOrvEditColorSet> fColorSet;
+    TOrvEditListener* fListener = nullptr;
     QPointer<TOrvUICtrl> fUICtrl;
     TOrvUIUsageTypes fUIUsage = TOrvUIUsageTypes::All();
     int fSign = 0;
@@ -206,7 +226,7 @@ class TOrvCustomEdit : public TOrvCustomStartEdit {
     Q_PROPERTY(QString AsString READ AsString WRITE SetAsString STORED false)
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
 public:
-    explicit TOrvCustomEdit(QWidget* parent = nullptr);
+    explicit TOrvCustomEdit(QWidget* parent = nullptr, const QString& shownText = QString());
 
     /// The typing limit, 0 for none, at most kMaxTypingLimit. Like the host edit's limit it
     /// stops typing and cuts pasted text, but a text set by code is shown whole.
@@ -337,7 +357,7 @@ private:
 class TOrvBaseEdit : public TOrvCustomEdit {
     Q_OBJECT
 public:
-    explicit TOrvBaseEdit(QWidget* parent = nullptr);
+    explicit TOrvBaseEdit(QWidget* parent = nullptr, const QString& shownText = QString());
 
     /// Redisplays, so that zero padding follows the new length.
     void SetMaxLength(int value) override;

@@ -34,7 +34,7 @@ TOrvEditBtnPanel::TOrvEditBtnPanel(QWidget* parent, TOrvEditMaker makeEdit, int 
     // Hover events tell which button is under the mouse without mouse tracking, which
     // would report every move to the panel's handlers.
     setAttribute(Qt::WA_Hover);
-    TakeOverEvents();
+    fEdit->SetListener(&fRelay);
     resize(editWidth + buttonWidth, fEdit->AutoSize() ? AutoHeight() : kInitialHeight);
     Redraw();
 }
@@ -43,65 +43,112 @@ TOrvEditBtnPanel::~TOrvEditBtnPanel()
 {
     // The edit and the buttons outlive this part of the panel while Qt deletes the
     // children; nothing they report may reach it any more.
-    ReleaseEvents();
+    if (fEdit)
+        fEdit->SetListener(nullptr);
 }
 
-void TOrvEditBtnPanel::TakeOverEvents()
+void TOrvEditBtnPanel::TEditRelay::Change(TOrvCustomStartEdit&)
 {
-    fEdit->OnChange = [this](QObject*) { EditChange(); };
-    fEdit->OnEnter = [this](QObject*) { EditEnter(); };
-    fEdit->OnExit = [this](QObject*) { EditExit(); };
-    fEdit->OnKeyDown = [this](QObject*, uint16_t& key, TShiftState shift) { EditKeyDown(key, shift); };
-    fEdit->OnKeyPress = [this](QObject*, QChar& key) { EditKeyPress(key); };
-    fEdit->OnKeyUp = [this](QObject*, uint16_t& key, TShiftState shift) {
-        if (OnKeyUp)
-            OnKeyUp(this, key, shift);
-    };
-    fEdit->OnCNKeyDown = [this](QObject*, uint16_t& key, TShiftState shift) { EditRawKeyDown(key, shift); };
-    fEdit->OnColorSetChange = [this](QObject*) { ColorSetChangeRelay(); };
-    fEdit->OnSignChange = [this](QObject*) { SignChangeRelay(); };
-    fEdit->OnNullChange = [this](QObject*) { NullChangeRelay(); };
-    fEdit->OnMouseDown = [this](QObject*, Qt::MouseButton button, TShiftState shift, int x, int y) {
-        if (OnMouseDown)
-            OnMouseDown(this, button, shift, x, y);
-    };
-    fEdit->OnMouseUp = [this](QObject*, Qt::MouseButton button, TShiftState shift, int x, int y) {
-        if (OnMouseUp)
-            OnMouseUp(this, button, shift, x, y);
-    };
-    fEdit->OnMouseMove = [this](QObject*, TShiftState shift, int x, int y) {
-        if (OnMouseMove)
-            OnMouseMove(this, shift, x, y);
-    };
-    fEdit->OnNull = [this](QObject*) {
-        if (OnNull)
-            OnNull(this);
-    };
-    fEdit->OnSpecialColor = [this](QObject*, bool& useSpecialColor) {
-        if (OnSpecialColor)
-            OnSpecialColor(this, useSpecialColor);
-    };
+    fPanel.EditChange();
 }
 
-void TOrvEditBtnPanel::ReleaseEvents()
+void TOrvEditBtnPanel::TEditRelay::Enter(TOrvCustomStartEdit&)
 {
-    if (fEdit) {
-        fEdit->OnChange = nullptr;
-        fEdit->OnEnter = nullptr;
-        fEdit->OnExit = nullptr;
-        fEdit->OnKeyDown = nullptr;
-        fEdit->OnKeyPress = nullptr;
-        fEdit->OnKeyUp = nullptr;
-        fEdit->OnCNKeyDown = nullptr;
-        fEdit->OnColorSetChange = nullptr;
-        fEdit->OnSignChange = nullptr;
-        fEdit->OnNullChange = nullptr;
-        fEdit->OnMouseDown = nullptr;
-        fEdit->OnMouseUp = nullptr;
-        fEdit->OnMouseMove = nullptr;
-        fEdit->OnNull = nullptr;
-        fEdit->OnSpecialColor = nullptr;
-    }
+    fPanel.EditEnter();
+}
+
+void TOrvEditBtnPanel::TEditRelay::Exit(TOrvCustomStartEdit&)
+{
+    fPanel.EditExit();
+}
+
+void TOrvEditBtnPanel::TEditRelay::KeyDown(TOrvCustomStartEdit&, uint16_t& key, TShiftState shift)
+{
+    fPanel.EditKeyDown(key, shift);
+}
+
+void TOrvEditBtnPanel::TEditRelay::KeyPress(TOrvCustomStartEdit&, QChar& key)
+{
+    fPanel.EditKeyPress(key);
+}
+
+void TOrvEditBtnPanel::TEditRelay::KeyUp(TOrvCustomStartEdit&, uint16_t& key, TShiftState shift)
+{
+    if (fPanel.OnKeyUp)
+        fPanel.OnKeyUp(&fPanel, key, shift);
+}
+
+void TOrvEditBtnPanel::TEditRelay::CNKeyDown(TOrvCustomStartEdit&, uint16_t& key, TShiftState shift)
+{
+    fPanel.EditRawKeyDown(key, shift);
+}
+
+void TOrvEditBtnPanel::TEditRelay::ColorSetChange(TOrvCustomStartEdit&)
+{
+    fPanel.ColorSetChangeRelay();
+}
+
+void TOrvEditBtnPanel::TEditRelay::SignChange(TOrvCustomStartEdit&)
+{
+    fPanel.SignChangeRelay();
+}
+
+void TOrvEditBtnPanel::TEditRelay::NullChange(TOrvCustomStartEdit&)
+{
+    fPanel.NullChangeRelay();
+}
+
+void TOrvEditBtnPanel::TEditRelay::Null(TOrvCustomStartEdit&)
+{
+    if (fPanel.OnNull)
+        fPanel.OnNull(&fPanel);
+}
+
+void TOrvEditBtnPanel::TEditRelay::MouseDown(TOrvCustomStartEdit&, Qt::MouseButton button, TShiftState shift, int x,
+                                             int y)
+{
+    if (fPanel.OnMouseDown)
+        fPanel.OnMouseDown(&fPanel, button, shift, x, y);
+}
+
+void TOrvEditBtnPanel::TEditRelay::MouseUp(TOrvCustomStartEdit&, Qt::MouseButton button, TShiftState shift, int x,
+                                           int y)
+{
+    if (fPanel.OnMouseUp)
+        fPanel.OnMouseUp(&fPanel, button, shift, x, y);
+}
+
+void TOrvEditBtnPanel::TEditRelay::MouseMove(TOrvCustomStartEdit&, TShiftState shift, int x, int y)
+{
+    if (fPanel.OnMouseMove)
+        fPanel.OnMouseMove(&fPanel, shift, x, y);
+}
+
+void TOrvEditBtnPanel::TEditRelay::SpecialColor(TOrvCustomStartEdit&, bool& useSpecialColor)
+{
+    if (fPanel.OnSpecialColor)
+        fPanel.OnSpecialColor(&fPanel, useSpecialColor);
+}
+
+void TOrvEditBtnPanel::TEditRelay::Click(TOrvCustomStartEdit&)
+{
+    fPanel.EditClick();
+}
+
+void TOrvEditBtnPanel::TEditRelay::DblClick(TOrvCustomStartEdit&)
+{
+    fPanel.EditDblClick();
+}
+
+bool TOrvEditBtnPanel::TEditRelay::Wheel(TOrvCustomStartEdit&, QWheelEvent& event)
+{
+    return fPanel.EditWheel(event);
+}
+
+bool TOrvEditBtnPanel::EditWheel(QWheelEvent& event)
+{
+    Q_UNUSED(event);
+    return false;
 }
 
 TOrvPanelButton& TOrvEditBtnPanel::AddButton(const QString& accessibleName)
@@ -163,11 +210,18 @@ void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
 {
     if (frameShape() != QFrame::NoFrame)
         TOrvCustomBtnPanel::paintEvent(e);
+    // The panel is painted under its edit whenever the edit alone is (a typed key, the
+    // cursor blinking); a painter costs more than the rest, so none is made for no button.
+    const auto needsPaint = [e](const std::unique_ptr<TOrvPanelButton>& button) {
+        return !button->fHidden && e->rect().intersects(button->fGeometry);
+    };
+    if (std::none_of(fButtons.begin(), fButtons.end(), needsPaint))
+        return;
     QPainter painter(this);
     QStyleOption panelOption;
     panelOption.initFrom(this);
     for (const auto& button : fButtons)
-        if (!button->fHidden && e->rect().intersects(button->fGeometry))
+        if (needsPaint(button))
             button->Paint(painter, panelOption, button.get() == fHot);
 }
 

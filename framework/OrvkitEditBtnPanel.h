@@ -28,7 +28,7 @@ TOrvBaseEdit* MakeInnerEdit(QWidget* panel)
 
 /// A button panel around one value edit: the edit at the left, its buttons in a column
 /// at the right (one button at full height, or an up button over a down button that
-/// takes half the height rounded down). The panel takes over the edit's notifications and
+/// takes half the height rounded down). The panel listens to the edit's notifications and
 /// fires its own, passes the focus to the edit, and forwards the edit-like operations,
 /// the colour set, the UI control and its usage to it. The panel draws the buttons and
 /// handles their mouse itself. Spin edits, calculator edits and the calendar edit stand on it.
@@ -153,8 +153,9 @@ protected:
     /// A new button right of the edit, below the ones added before.
     TOrvPanelButton& AddButton(const QString& accessibleName);
 
-    // The taken-over notifications of the edit; each fires the panel's own event. The
-    // mouse events of the edit fire the panel's, with the panel as the sender.
+    // The notifications of the edit; each fires the panel's own event. The mouse events of
+    // the edit fire the panel's, with the panel as the sender. Handlers set on the edit
+    // itself still hear its events, before the panel does.
     virtual void EditChange();
     virtual void EditEnter();
     virtual void EditExit();
@@ -162,9 +163,14 @@ protected:
     virtual void EditKeyPress(QChar& key);
     /// The edit's raw key-down, before the edit's own key handling; fires OnCNKeyDown.
     virtual void EditRawKeyDown(uint16_t& key, TShiftState shift);
+    /// A left click (double click) in the edit and a wheel turn over it, before the edit's
+    /// own handling; nothing here. True from EditWheel takes the turn from the edit.
+    virtual void EditClick() {}
+    virtual void EditDblClick() {}
+    virtual bool EditWheel(QWheelEvent& event);
 
     // Keys the inner edit leaves alone travel on to the panel; its handlers have heard of
-    // them already through the taken-over events.
+    // them already through the edit's notifications.
     void RawKeyDown(uint16_t& key, TShiftState shift) override;
     void KeyDown(uint16_t& key, TShiftState shift) override;
     void KeyPress(QChar& key) override;
@@ -192,14 +198,41 @@ protected:
 private:
     int AutoHeight() const { return fEdit->sizeHint().height(); }
 
-    void TakeOverEvents();
-    void ReleaseEvents();
     /// The visible button at `pos`, if any.
     TOrvPanelButton* ButtonAt(const QPoint& pos) const;
     void SetHot(TOrvPanelButton* button);
     /// Lets go of a held button without a click.
     void ReleaseHeld();
 
+    /// Hears the edit for the panel; a member rather than a base, so that its methods stay
+    /// apart from the panel's own of the same names.
+    class TEditRelay final : public TOrvEditListener {
+    public:
+        explicit TEditRelay(TOrvEditBtnPanel& panel) : fPanel(panel) {}
+        void Change(TOrvCustomStartEdit& edit) override;
+        void Enter(TOrvCustomStartEdit& edit) override;
+        void Exit(TOrvCustomStartEdit& edit) override;
+        void KeyDown(TOrvCustomStartEdit& edit, uint16_t& key, TShiftState shift) override;
+        void KeyPress(TOrvCustomStartEdit& edit, QChar& key) override;
+        void KeyUp(TOrvCustomStartEdit& edit, uint16_t& key, TShiftState shift) override;
+        void CNKeyDown(TOrvCustomStartEdit& edit, uint16_t& key, TShiftState shift) override;
+        void ColorSetChange(TOrvCustomStartEdit& edit) override;
+        void SignChange(TOrvCustomStartEdit& edit) override;
+        void NullChange(TOrvCustomStartEdit& edit) override;
+        void Null(TOrvCustomStartEdit& edit) override;
+        void MouseDown(TOrvCustomStartEdit& edit, Qt::MouseButton button, TShiftState shift, int x, int y) override;
+        void MouseUp(TOrvCustomStartEdit& edit, Qt::MouseButton button, TShiftState shift, int x, int y) override;
+        void MouseMove(TOrvCustomStartEdit& edit, TShiftState shift, int x, int y) override;
+        void SpecialColor(TOrvCustomStartEdit& edit, bool& useSpecialColor) override;
+        void Click(TOrvCustomStartEdit& edit) override;
+        void DblClick(TOrvCustomStartEdit& edit) override;
+        bool Wheel(TOrvCustomStartEdit& edit, QWheelEvent& event) override;
+
+    private:
+        TOrvEditBtnPanel& fPanel;
+    };
+
+    TEditRelay fRelay{*this};
     QPointer<TOrvBaseEdit> fEdit;
     std::vector<std::unique_ptr<TOrvPanelButton>> fButtons;
     TOrvPanelButton* fHeld = nullptr; // pressed with the mouse and not yet released

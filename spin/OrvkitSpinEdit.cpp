@@ -6,7 +6,6 @@
 #include <orvkit/spin/OrvkitSpinAccessible.h>
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWheelEvent>
 
 namespace orv {
@@ -34,14 +33,9 @@ TOrvCustomSpinEdit::TOrvCustomSpinEdit(QWidget* parent, TOrvEditMaker makeEdit, 
     SetUpSpinButton(*fDownBtn, "DOWNGLYPH", fInterval);
     fUpBtn->OnClick = [this] { StepUp(); };
     fDownBtn->OnClick = [this] { StepDown(); };
-    Edit()->installEventFilter(this);
 }
 
-TOrvCustomSpinEdit::~TOrvCustomSpinEdit()
-{
-    // The edit outlives this part of the panel while Qt deletes the children.
-    Edit()->removeEventFilter(this);
-}
+TOrvCustomSpinEdit::~TOrvCustomSpinEdit() = default;
 
 void TOrvCustomSpinEdit::StepUp()
 {
@@ -141,25 +135,25 @@ void TOrvCustomSpinEdit::EditRawKeyDown(uint16_t& key, TShiftState shift)
     }
 }
 
-bool TOrvCustomSpinEdit::eventFilter(QObject* watched, QEvent* event)
+void TOrvCustomSpinEdit::EditClick()
 {
-    if (watched == Edit()) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && Edit()->rect().contains(mouse->position().toPoint())) {
-                if (OnClick)
-                    OnClick(this);
-                emit clicked();
-            }
-        } else if (event->type() == QEvent::Wheel && Edit()->hasFocus()) {
-            WheelStep(*static_cast<QWheelEvent*>(event));
-            return true;
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && OnDblClick)
-                OnDblClick(this);
-        }
-    }
-    return TOrvEditBtnPanel::eventFilter(watched, event);
+    if (OnClick)
+        OnClick(this);
+    emit clicked();
+}
+
+void TOrvCustomSpinEdit::EditDblClick()
+{
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+bool TOrvCustomSpinEdit::EditWheel(QWheelEvent& event)
+{
+    if (!Edit()->hasFocus())
+        return false;
+    WheelStep(event);
+    return true;
 }
 
 void TOrvCustomSpinEdit::WheelStep(QWheelEvent& event)

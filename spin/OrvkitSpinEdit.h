@@ -139,7 +139,9 @@ protected:
     void EditKeyDown(uint16_t& key, TShiftState shift) override;
     void EditRawKeyDown(uint16_t& key, TShiftState shift) override;
     void ColorSetChangeRelay() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void EditClick() override;
+    void EditDblClick() override;
+    bool EditWheel(QWheelEvent& event) override;
 
 private:
     /// Runs a move of the buttons or keys. A text that does not convert leaves the value

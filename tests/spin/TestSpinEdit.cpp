@@ -3,9 +3,12 @@
 #include "spin/SpinEditFixture.h"
 #include "support/PanelButtons.h"
 
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <limits>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -449,6 +452,101 @@ TEST_F(IntSpinTest, TheSpecialColourQuestionReachesThePanelsHandler)
     spin->ColorSet()->SetSpecialColorType(escEvent);
     EXPECT_TRUE(spin->Edit()->DecideSpecial());
     EXPECT_EQ(sender, spin);
+}
+
+/// Every notification of the value edit reaches the panel's handler of the same name,
+/// with the panel as the sender.
+TEST_F(IntSpinTest, ThePanelRelaysEveryEventOfItsEditAsItsOwn)
+{
+    std::map<std::string, std::vector<QObject*>> heard;
+    const auto note = [&](const char* name) { return [&heard, name](QObject* s, auto&&...) { heard[name].push_back(s); }; };
+    spin->OnChange = note("Change");
+    spin->OnEnter = note("Enter");
+    spin->OnExit = note("Exit");
+    spin->OnKeyDown = note("KeyDown");
+    spin->OnKeyPress = note("KeyPress");
+    spin->OnKeyUp = note("KeyUp");
+    spin->OnCNKeyDown = note("CNKeyDown");
+    spin->OnColorSetChange = note("ColorSetChange");
+    spin->OnSignChange = note("SignChange");
+    spin->OnNullChange = note("NullChange");
+    spin->OnNull = note("Null");
+    spin->OnMouseDown = note("MouseDown");
+    spin->OnMouseUp = note("MouseUp");
+    spin->OnMouseMove = note("MouseMove");
+    spin->OnSpecialColor = note("SpecialColor");
+
+    Focus(before);
+    Focus(spin->Edit());
+    Key(Qt::Key_5);
+    Key(Qt::Key_N, Qt::ControlModifier); // makes the edit null
+    spin->Edit()->SetNull(false);
+    spin->SetValue(-3);
+    spin->Edit()->ColorSet().SetSpecialColorType(escEvent);
+    spin->Edit()->DecideSpecial();
+    QTest::mousePress(spin->Edit(), Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(8, 5), spin->Edit()->mapToGlobal(QPointF(8, 5)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(spin->Edit(), &move);
+    QTest::mouseRelease(spin->Edit(), Qt::LeftButton, {}, QPoint(8, 5));
+    Focus(next);
+
+    for (const char* name : {"Change", "Enter", "Exit", "KeyDown", "KeyPress", "KeyUp", "CNKeyDown", "ColorSetChange",
+                             "SignChange", "NullChange", "Null", "MouseDown", "MouseUp", "MouseMove", "SpecialColor"}) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(heard[name].empty());
+        for (QObject* sender : heard[name])
+            EXPECT_EQ(sender, spin);
+    }
+    EXPECT_EQ(heard["Enter"].size(), 1u);
+    EXPECT_EQ(heard["Null"].size(), 1u);
+}
+
+/// Handlers set on the value edit itself hear its events first, with the edit as the
+/// sender; the panel hears them after and goes on working. A key the edit's handler
+/// swallows reaches neither the panel's handler nor its stepping.
+TEST_F(IntSpinTest, HandlersOnTheValueEditRunBeforeThePanel)
+{
+    std::vector<std::pair<std::string, QObject*>> order;
+    spin->Edit()->OnKeyDown = [&](QObject* s, uint16_t& key, TShiftState) {
+        order.emplace_back("edit", s);
+        if (key == VK_NEXT)
+            key = 0;
+    };
+    spin->OnKeyDown = [&](QObject* s, uint16_t&, TShiftState) { order.emplace_back("panel", s); };
+    int editChanges = 0, panelChanges = 0;
+    spin->Edit()->OnChange = [&](QObject* s) {
+        EXPECT_EQ(s, spin->Edit());
+        EXPECT_EQ(panelChanges, editChanges);
+        ++editChanges;
+    };
+    spin->OnChange = [&](QObject*) { ++panelChanges; };
+    bool special = false;
+    spin->Edit()->OnSpecialColor = [&](QObject* s, bool& use) {
+        EXPECT_EQ(s, spin->Edit());
+        use = true;
+    };
+    spin->OnSpecialColor = [&](QObject*, bool& use) { special = use; };
+
+    spin->SetValue(5);
+    Key(Qt::Key_PageUp);
+    const int32_t paged = spin->Value();
+    EXPECT_GT(paged, 5) << "the panel still steps";
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], std::make_pair(std::string("edit"), static_cast<QObject*>(spin->Edit())));
+    EXPECT_EQ(order[1], std::make_pair(std::string("panel"), static_cast<QObject*>(spin)));
+    EXPECT_GT(editChanges, 0);
+    EXPECT_EQ(panelChanges, editChanges);
+
+    order.clear();
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(spin->Value(), paged) << "swallowed by the edit's handler";
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(order[0].first, "edit");
+
+    spin->ColorSet()->SetSpecialColorType(escEvent);
+    EXPECT_TRUE(spin->Edit()->DecideSpecial());
+    EXPECT_TRUE(special) << "the panel's handler sees the edit's answer";
 }
 
 } // namespace
