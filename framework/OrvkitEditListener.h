@@ -15,7 +15,7 @@ namespace orv {
 class TOrvCustomStartEdit;
 
 /// Hears the events of an edit that stands inside another control (a button panel's
-/// value edit, a grid's cells), in one call per event instead of a handler per event:
+/// value edit), in one call per event instead of a handler per event:
 /// a form holds hundreds of such edits and a handler costs a heap block each.
 /// The edit's own handlers still run, first and with the edit as the sender; the listener
 /// hears of the event after them. A key that a handler swallowed (set to 0) is not passed
