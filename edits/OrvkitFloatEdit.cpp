@@ -9,7 +9,10 @@ namespace orv {
 
 // ---- TOrvPosFloatEdit
 
-TOrvPosFloatEdit::TOrvPosFloatEdit(QWidget* parent) : TOrvFloatValueT(parent)
+// Made with the zero a new edit shows (the default format's), so that its first display
+// sets no text: each text set while the edit is being made is laid out and gets the edit
+// an accessible face anew. Any other text is put right by the display.
+TOrvPosFloatEdit::TOrvPosFloatEdit(QWidget* parent) : TOrvFloatValueT(parent, FormatFixed(0, TOrvFixedFormat{}))
 {
     DoDisplay();
 }
