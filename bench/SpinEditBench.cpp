@@ -39,6 +39,13 @@ public:
     }
 };
 
+/// A double spin box showing what the float edits show: four decimals, where Qt's default
+/// is two; a repaint is measured on the same text.
+class FourDecimalSpinBox : public QDoubleSpinBox {
+public:
+    explicit FourDecimalSpinBox(QWidget* parent = nullptr) : QDoubleSpinBox(parent) { setDecimals(4); }
+};
+
 template <typename W>
 QWidget* Make(QWidget* parent)
 {
@@ -124,7 +131,7 @@ using orv::TOrvIntEdit;
 using orv::TOrvIntSpinEdit;
 
 ORVKIT_PAIR(TOrvIntSpinEdit, QSpinBox)
-ORVKIT_PAIR(TOrvFloatSpinEdit, QDoubleSpinBox)
+ORVKIT_PAIR(TOrvFloatSpinEdit, FourDecimalSpinBox)
 BENCHMARK(BM_Form<TOrvIntEdit>)->Name("BM_Form_TOrvIntEdit")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repaint<TOrvIntEdit>)->Name("BM_Repaint_TOrvIntEdit")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Form<TOrvFloatEdit>)->Name("BM_Form_TOrvFloatEdit")->Unit(benchmark::kMillisecond);
@@ -142,17 +149,17 @@ int main(int argc, char** argv)
         argc, argv,
         {{"BM_Form_TOrvIntSpinEdit", "BM_Form_QSpinBox", 1.2},
          {"BM_Repaint_TOrvIntSpinEdit", "BM_Repaint_QSpinBox", 1.2},
-         {"BM_Form_TOrvFloatSpinEdit", "BM_Form_QDoubleSpinBox", 1.2},
-         {"BM_Repaint_TOrvFloatSpinEdit", "BM_Repaint_QDoubleSpinBox", 1.2},
+         {"BM_Form_TOrvFloatSpinEdit", "BM_Form_FourDecimalSpinBox", 1.2},
+         {"BM_Repaint_TOrvFloatSpinEdit", "BM_Repaint_FourDecimalSpinBox", 1.2},
          {"BM_Form_TOrvIntEdit", "BM_Form_QSpinBox", 1.2},
-         {"BM_Form_TOrvFloatEdit", "BM_Form_QDoubleSpinBox", 1.2},
+         {"BM_Form_TOrvFloatEdit", "BM_Form_FourDecimalSpinBox", 1.2},
          {"BM_Repaint_TOrvIntEdit", "BM_Repaint_QSpinBox", 1.5},
-         {"BM_Repaint_TOrvFloatEdit", "BM_Repaint_QDoubleSpinBox", 1.5},
+         {"BM_Repaint_TOrvFloatEdit", "BM_Repaint_FourDecimalSpinBox", 1.5},
          {"BM_Repaint_TOrvIntEdit", "BM_Repaint_QLineEdit", 1.0},
          {"BM_Repaint_TOrvFloatEdit", "BM_Repaint_QLineEdit", 1.0}});
     PrintHeapRatio<TOrvIntSpinEdit, QSpinBox>("TOrvIntSpinEdit", "QSpinBox", 1.3);
-    PrintHeapRatio<TOrvFloatSpinEdit, QDoubleSpinBox>("TOrvFloatSpinEdit", "QDoubleSpinBox", 1.3);
+    PrintHeapRatio<TOrvFloatSpinEdit, FourDecimalSpinBox>("TOrvFloatSpinEdit", "FourDecimalSpinBox", 1.3);
     PrintHeapRatio<TOrvIntEdit, QSpinBox>("TOrvIntEdit", "QSpinBox", 1.3);
-    PrintHeapRatio<TOrvFloatEdit, QDoubleSpinBox>("TOrvFloatEdit", "QDoubleSpinBox", 1.3);
+    PrintHeapRatio<TOrvFloatEdit, FourDecimalSpinBox>("TOrvFloatEdit", "FourDecimalSpinBox", 1.3);
     return result;
 }
