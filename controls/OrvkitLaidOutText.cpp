@@ -89,12 +89,13 @@ void TOrvLaidOutText::Draw(QPainter& painter, const QRect& rect, int flags, cons
 {
     // Wrapped right-to-left lines are placed with the width of their trailing spaces, which
     // the layout does not tell.
-    if (!Keeps(text, flags) || (DirectionOf(painter, flags) == Qt::RightToLeft && (flags & Qt::TextWordWrap))) {
+    const Qt::LayoutDirection direction = DirectionOf(painter, flags);
+    if (!Keeps(text, flags) || (direction == Qt::RightToLeft && (flags & Qt::TextWordWrap))) {
         painter.drawText(rect, flags, text);
         return;
     }
     if (!fLayout || rect.size() != fSize || flags != fFlags || text != fText || painter.font() != fFont ||
-        painter.device()->logicalDpiY() != fDpi || DirectionOf(painter, flags) != fDirection)
+        painter.device()->logicalDpiY() != fDpi || direction != fDirection)
         LayOut(painter, rect.size(), flags, text);
     if (text.isEmpty())
         return;
