@@ -463,12 +463,27 @@ void TOrvCustomStartEdit::ContextMenuDone()
         AfterContextMenu(this);
 }
 
-void TOrvCustomStartEdit::paintEvent(QPaintEvent* e)
+void TOrvCustomStartEdit::PaintPanelUnder(QPainter& canvas, const QPaintDevice* device)
 {
+    fPanelDrawnOn = nullptr;
+    // An opaque edit paints its own background over what lies under it, a hidden one nothing.
+    if (isHidden() || !updatesEnabled() || autoFillBackground() || testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    bool drawn = false;
-    {
+    panel.rect.translate(pos());
+    if (DrawCachedLinePanel(canvas, panel, *this))
+        fPanelDrawnOn = device;
+}
+
+void TOrvCustomStartEdit::paintEvent(QPaintEvent* e)
+{
+    // Painted alone (a grab of the edit) the parent's drawing is not under it.
+    const QPaintDevice* drawnOn = std::exchange(fPanelDrawnOn, nullptr);
+    bool drawn = drawnOn && drawnOn == redirected(nullptr);
+    if (!drawn) {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
         QPainter canvas(this);
         drawn = DrawCachedLinePanel(canvas, panel, *this);
     }
@@ -488,7 +503,7 @@ void TOrvCustomStartEdit::initStyleOption(QStyleOptionFrame* option) const
     option->rect.adjust(width, width, -width, -width);
     option->lineWidth = 0;
     option->midLineWidth = 0;
-    option->palette.setBrush(QPalette::Base, Qt::NoBrush);
+    option->palette = PaletteWithoutBase(option->palette);
 }
 
 void TOrvCustomStartEdit::BorderPainted(QPainter& canvas)

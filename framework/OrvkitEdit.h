@@ -117,6 +117,11 @@ public:
     TOrvEditListener* Listener() const { return fListener; }
     void SetListener(TOrvEditListener* value) { fListener = value; }
 
+    /// For a parent that paints under this edit anyway, a panel around it: draws the edit's
+    /// frame and base with the parent's painter, so that the edit's own paint in the same
+    /// pass (`device` is what the pass paints on) draws the text alone and makes no painter.
+    void PaintPanelUnder(QPainter& canvas, const QPaintDevice* device);
+
     /// The special-colour decision for the current state.
     bool DecideSpecial();
     void BeginUpdate() { fInUpdate = true; }
@@ -210,6 +215,7 @@ private:
     bool fAutoSize = true;
     bool fMouseOver = false;
     bool fPanelDrawn = false;
+    const QPaintDevice* fPanelDrawnOn = nullptr;
     TOrvBlankType fDataType = btAll;
 };
 

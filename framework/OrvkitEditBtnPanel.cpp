@@ -210,14 +210,18 @@ void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
 {
     if (frameShape() != QFrame::NoFrame)
         TOrvCustomBtnPanel::paintEvent(e);
-    // The panel is painted under its edit whenever the edit alone is (a typed key, the
-    // cursor blinking); a painter costs more than the rest, so none is made for no button.
+    // The panel is painted under its edit whenever the edit is, so it draws the edit's frame:
+    // one painter for both, as a spin box draws its line edit's. A painter costs more than
+    // the rest, so none is made for nothing to draw.
+    const bool underEdit = fEdit && e->rect().intersects(fEdit->geometry());
     const auto needsPaint = [e](const std::unique_ptr<TOrvPanelButton>& button) {
         return !button->fHidden && e->rect().intersects(button->fGeometry);
     };
-    if (std::none_of(fButtons.begin(), fButtons.end(), needsPaint))
+    if (!underEdit && std::none_of(fButtons.begin(), fButtons.end(), needsPaint))
         return;
     QPainter painter(this);
+    if (underEdit)
+        fEdit->PaintPanelUnder(painter, redirected(nullptr));
     QStyleOption panelOption;
     panelOption.initFrom(this);
     for (const auto& button : fButtons)

@@ -2,6 +2,7 @@
 
 #include <orvkit/framework/OrvkitGlyphs.h>
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -90,6 +92,37 @@ void DrawThroughCache(QPainter& painter, const Option& option, const QString& ke
 }
 
 } // namespace
+
+QPalette PaletteWithoutBase(const QPalette& palette)
+{
+    struct TKept {
+        bool used = false;
+        qint64 key = 0;
+        QPalette derived;
+    };
+    // A handful: the application's palette and the few a form sets on its edits. Emptied
+    // with the application, as a palette may hold pixmaps.
+    static std::array<TKept, 4> kept;
+    static size_t next = 0;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { kept.fill(TKept{}); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    const qint64 key = palette.cacheKey();
+    auto found = std::find_if(kept.begin(), kept.end(), [key](const TKept& k) { return k.used && k.key == key; });
+    if (found == kept.end()) {
+        found = kept.begin() + qsizetype(next);
+        next = (next + 1) % kept.size();
+        found->used = true;
+        found->key = key;
+        found->derived = palette;
+        found->derived.setBrush(QPalette::Base, Qt::NoBrush);
+    }
+    QPalette result = found->derived;
+    result.setCurrentColorGroup(palette.currentColorGroup());
+    return result;
+}
 
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget)
 {

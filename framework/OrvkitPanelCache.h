@@ -5,6 +5,7 @@
 #include <QStyle>
 
 class QPainter;
+class QPalette;
 class QPixmap;
 class QStyleOptionFrame;
 class QStyleOptionToolButton;
@@ -20,6 +21,11 @@ namespace orv {
 /// pixmap cannot stand in for the style (a base that is not one plain colour, a panel
 /// without a frame, an empty or huge size); the caller then lets the style draw.
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
+
+/// `palette` with no base brush, for a native paint over a frame and base already drawn.
+/// Edits share a few palettes, and detaching one for every paint costs more than the rest of
+/// the style option, so the copies made are kept by the palette's cache key.
+QPalette PaletteWithoutBase(const QPalette& palette);
 
 /// Draws a tool button (bevel and `glyph` as its icon) as the style draws it for `option`,
 /// from a pixmap kept in QPixmapCache where one can stand in for the style, else straight

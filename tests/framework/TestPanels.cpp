@@ -5,6 +5,7 @@
 #include "support/PanelButtons.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -318,6 +319,37 @@ TEST_F(PanelTest, ButtonsLookLikeToolButtons)
         if (look.down)
             ReleaseButton(up);
         QTest::mouseMove(&window, QPoint(390, 190));
+    }
+}
+
+// The panel draws its edit's frame and base under the edit, with the painter it paints its
+// buttons with; the edit must look as an edit drawing them itself does, and keep them when
+// it alone is repainted (a typed key, the cursor), also where it paints its own background.
+TEST_F(PanelTest, TheEditLooksTheSameUnderItsPanelAsAlone)
+{
+    QImage* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    const auto argb = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    TOrvBaseEdit* edit = spin->Edit();
+    edit->SetText(QStringLiteral("12.50"));
+    other->setFocus();
+
+    QWidget host;
+    TOrvBaseEdit alone(&host);
+    alone.SetText(edit->Text());
+    alone.resize(edit->size());
+    host.resize(edit->size());
+    EXPECT_EQ(argb(spin->grab(spin->EditRect())), argb(host.grab()));
+
+    for (const bool opaque : {false, true}) {
+        edit->setAutoFillBackground(opaque);
+        edit->setFocus(); // the style draws a focused frame differently
+        window.repaint();
+        const QImage whole = store->copy(spin->geometry());
+        edit->repaint();
+        EXPECT_EQ(store->copy(spin->geometry()), whole) << (opaque ? "opaque" : "plain");
+        EXPECT_EQ(argb(edit->grab()).copy(2, 2, 20, 10), argb(spin->grab(spin->EditRect())).copy(2, 2, 20, 10))
+            << (opaque ? "opaque" : "plain") << ": the edit grabbed alone draws its own frame";
     }
 }
 
