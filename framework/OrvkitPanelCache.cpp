@@ -96,12 +96,12 @@ void DrawThroughCache(QPainter& painter, const Option& option, const QString& ke
 QPalette PaletteWithoutBase(const QPalette& palette)
 {
     struct TKept {
-        bool used = false;
-        qint64 key = 0;
+        QPalette source;
         QPalette derived;
     };
-    // A handful: the application's palette and the few a form sets on its edits. Emptied
-    // with the application, as a palette may hold pixmaps.
+    // A handful: a form's edits mostly share their colours (each still holds a palette of its
+    // own, so they are compared by their brushes, which is cheap). Emptied with the
+    // application, as a palette may hold pixmaps.
     static std::array<TKept, 4> kept;
     static size_t next = 0;
     static const bool emptiedAtExit = [] {
@@ -109,13 +109,13 @@ QPalette PaletteWithoutBase(const QPalette& palette)
         return true;
     }();
     Q_UNUSED(emptiedAtExit);
-    const qint64 key = palette.cacheKey();
-    auto found = std::find_if(kept.begin(), kept.end(), [key](const TKept& k) { return k.used && k.key == key; });
+    auto found = std::find_if(kept.begin(), kept.end(), [&palette](const TKept& k) {
+        return k.derived.brush(QPalette::Base).style() == Qt::NoBrush && k.source == palette;
+    });
     if (found == kept.end()) {
         found = kept.begin() + qsizetype(next);
         next = (next + 1) % kept.size();
-        found->used = true;
-        found->key = key;
+        found->source = palette;
         found->derived = palette;
         found->derived.setBrush(QPalette::Base, Qt::NoBrush);
     }

@@ -23,8 +23,8 @@ namespace orv {
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
 
 /// `palette` with no base brush, for a native paint over a frame and base already drawn.
-/// Edits share a few palettes, and detaching one for every paint costs more than the rest of
-/// the style option, so the copies made are kept by the palette's cache key.
+/// Detaching a palette for every paint costs more than the rest of the style option, and the
+/// edits of a form share a few sets of colours, so the copies made are kept.
 QPalette PaletteWithoutBase(const QPalette& palette);
 
 /// Draws a tool button (bevel and `glyph` as its icon) as the style draws it for `option`,

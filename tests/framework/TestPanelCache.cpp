@@ -1,4 +1,5 @@
 #include <orvkit/framework/OrvkitEdit.h>
+#include <orvkit/framework/OrvkitPanelCache.h>
 
 #include <QApplication>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -78,6 +80,35 @@ TEST(PanelCache, EditsPaintTheStylesFramePixelForPixel)
         palette.setColor(QPalette::Window, Qt::darkBlue);
         ours.setPalette(palette);
         ExpectSamePixels(ours, native, what + " recoloured");
+    }
+}
+
+// The copies without a base are kept between paints; each must still be the palette it
+// was asked for, whichever was asked before it.
+TEST(PanelCache, APaletteWithoutBaseIsThatPaletteInAllButItsBase)
+{
+    std::vector<QPalette> palettes;
+    for (int i = 0; i < 6; ++i) { // more than are kept
+        QPalette palette;
+        palette.setColor(QPalette::Text, QColor(10 * i, 0, 0));
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0, 20 * i, 0));
+        palette.setCurrentColorGroup(i % 2 ? QPalette::Inactive : QPalette::Active);
+        palettes.push_back(palette);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < palettes.size(); ++i) {
+            const QPalette& palette = palettes[(i * 5 + size_t(round)) % palettes.size()];
+            const QPalette bare = PaletteWithoutBase(palette);
+            EXPECT_EQ(bare.currentColorGroup(), palette.currentColorGroup());
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                    const auto r = QPalette::ColorRole(role);
+                    if (r == QPalette::Base)
+                        EXPECT_EQ(bare.brush(group, r).style(), Qt::NoBrush);
+                    else
+                        EXPECT_EQ(bare.brush(group, r), palette.brush(group, r)) << i << " " << role;
+                }
+        }
     }
 }
 
