@@ -463,11 +463,16 @@ void TOrvCustomStartEdit::ContextMenuDone()
         AfterContextMenu(this);
 }
 
+bool TOrvCustomStartEdit::Opaque() const
+{
+    return autoFillBackground() || testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
 void TOrvCustomStartEdit::PaintPanelUnder(QPainter& canvas, const QPaintDevice* device)
 {
     fPanelDrawnOn = nullptr;
     // An opaque edit paints its own background over what lies under it, a hidden one nothing.
-    if (isHidden() || !updatesEnabled() || autoFillBackground() || testAttribute(Qt::WA_OpaquePaintEvent))
+    if (isHidden() || !updatesEnabled() || Opaque())
         return;
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -480,7 +485,7 @@ void TOrvCustomStartEdit::paintEvent(QPaintEvent* e)
 {
     // Painted alone (a grab of the edit) the parent's drawing is not under it.
     const QPaintDevice* drawnOn = std::exchange(fPanelDrawnOn, nullptr);
-    bool drawn = drawnOn && drawnOn == redirected(nullptr);
+    bool drawn = drawnOn && drawnOn == redirected(nullptr) && !Opaque();
     if (!drawn) {
         QStyleOptionFrame panel;
         initStyleOption(&panel);

@@ -195,6 +195,8 @@ protected:
 
 private:
     void ApplyNavigationTabStop();
+    /// Paints its whole rectangle, so nothing painted under it shows.
+    bool Opaque() const;
 
     std::unique_ptr<TOrvEditColorSet> fColorSet;
     TOrvEditListener* fListener = nullptr;

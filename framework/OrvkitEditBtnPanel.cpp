@@ -213,7 +213,7 @@ void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
     // The panel is painted under its edit whenever the edit is, so it draws the edit's frame:
     // one painter for both, as a spin box draws its line edit's. A painter costs more than
     // the rest, so none is made for nothing to draw.
-    const bool underEdit = fEdit && e->rect().intersects(fEdit->geometry());
+    const bool underEdit = fEdit && e->region().intersects(fEdit->geometry());
     const auto needsPaint = [e](const std::unique_ptr<TOrvPanelButton>& button) {
         return !button->fHidden && e->rect().intersects(button->fGeometry);
     };

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace orv {
 
@@ -102,24 +103,26 @@ QPalette PaletteWithoutBase(const QPalette& palette)
     // A handful: a form's edits mostly share their colours (each still holds a palette of its
     // own, so they are compared by their brushes, which is cheap). Emptied with the
     // application, as a palette may hold pixmaps.
-    static std::array<TKept, 4> kept;
+    static std::array<std::optional<TKept>, 4> kept;
     static size_t next = 0;
     static const bool emptiedAtExit = [] {
-        qAddPostRoutine([] { kept.fill(TKept{}); });
+        qAddPostRoutine([] {
+            for (std::optional<TKept>& k : kept)
+                k.reset();
+        });
         return true;
     }();
     Q_UNUSED(emptiedAtExit);
-    auto found = std::find_if(kept.begin(), kept.end(), [&palette](const TKept& k) {
-        return k.derived.brush(QPalette::Base).style() == Qt::NoBrush && k.source == palette;
-    });
+    auto found = std::find_if(kept.begin(), kept.end(),
+                              [&palette](const std::optional<TKept>& k) { return k && k->source == palette; });
     if (found == kept.end()) {
         found = kept.begin() + qsizetype(next);
         next = (next + 1) % kept.size();
-        found->source = palette;
-        found->derived = palette;
-        found->derived.setBrush(QPalette::Base, Qt::NoBrush);
+        QPalette derived = palette;
+        derived.setBrush(QPalette::Base, Qt::NoBrush);
+        found->emplace(TKept{palette, derived});
     }
-    QPalette result = found->derived;
+    QPalette result = (*found)->derived;
     result.setCurrentColorGroup(palette.currentColorGroup());
     return result;
 }
