@@ -4,6 +4,7 @@
 #include <orvkit/core/OrvkitGuards.h>
 #include <orvkit/framework/OrvkitPanelCache.h>
 #include <orvkit/framework/OrvkitPlatform.h>
+#include <orvkit/framework/OrvkitSharedPalette.h>
 
 #include <QCoreApplication>
 #include <QStyle>

@@ -217,11 +217,14 @@ void TOrvEditBtnPanel::paintEvent(QPaintEvent* e)
     const auto needsPaint = [e](const std::unique_ptr<TOrvPanelButton>& button) {
         return !button->fHidden && e->rect().intersects(button->fGeometry);
     };
-    if (!underEdit && std::none_of(fButtons.begin(), fButtons.end(), needsPaint))
+    const bool underButtons = std::any_of(fButtons.begin(), fButtons.end(), needsPaint);
+    if (!underEdit && !underButtons)
         return;
     QPainter painter(this);
     if (underEdit)
         fEdit->PaintPanelUnder(painter, redirected(nullptr));
+    if (!underButtons)
+        return; // the edit alone: a typed key, the cursor
     QStyleOption panelOption;
     panelOption.initFrom(this);
     for (const auto& button : fButtons)

@@ -2,7 +2,6 @@
 
 #include <orvkit/framework/OrvkitGlyphs.h>
 
-#include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -10,11 +9,9 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionToolButton>
 #include <QWidget>
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 
 namespace orv {
 
@@ -93,39 +90,6 @@ void DrawThroughCache(QPainter& painter, const Option& option, const QString& ke
 }
 
 } // namespace
-
-QPalette PaletteWithoutBase(const QPalette& palette)
-{
-    struct TKept {
-        QPalette source;
-        QPalette derived;
-    };
-    // A handful: a form's edits mostly share their colours (each still holds a palette of its
-    // own, so they are compared by their brushes, which is cheap). Emptied with the
-    // application, as a palette may hold pixmaps.
-    static std::array<std::optional<TKept>, 4> kept;
-    static size_t next = 0;
-    static const bool emptiedAtExit = [] {
-        qAddPostRoutine([] {
-            for (std::optional<TKept>& k : kept)
-                k.reset();
-        });
-        return true;
-    }();
-    Q_UNUSED(emptiedAtExit);
-    auto found = std::find_if(kept.begin(), kept.end(),
-                              [&palette](const std::optional<TKept>& k) { return k && k->source == palette; });
-    if (found == kept.end()) {
-        found = kept.begin() + qsizetype(next);
-        next = (next + 1) % kept.size();
-        QPalette derived = palette;
-        derived.setBrush(QPalette::Base, Qt::NoBrush);
-        found->emplace(TKept{palette, derived});
-    }
-    QPalette result = (*found)->derived;
-    result.setCurrentColorGroup(palette.currentColorGroup());
-    return result;
-}
 
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget)
 {

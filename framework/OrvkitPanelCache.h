@@ -5,7 +5,6 @@
 #include <QStyle>
 
 class QPainter;
-class QPalette;
 class QPixmap;
 class QStyleOptionFrame;
 class QStyleOptionToolButton;
@@ -21,11 +20,6 @@ namespace orv {
 /// pixmap cannot stand in for the style (a base that is not one plain colour, a panel
 /// without a frame, an empty or huge size); the caller then lets the style draw.
 bool DrawCachedLinePanel(QPainter& painter, const QStyleOptionFrame& option, const QWidget& widget);
-
-/// `palette` with no base brush, for a native paint over a frame and base already drawn.
-/// Detaching a palette for every paint costs more than the rest of the style option, and the
-/// edits of a form share a few sets of colours, so the copies made are kept.
-QPalette PaletteWithoutBase(const QPalette& palette);
 
 /// Draws a tool button (bevel and `glyph` as its icon) as the style draws it for `option`,
 /// from a pixmap kept in QPixmapCache where one can stand in for the style, else straight

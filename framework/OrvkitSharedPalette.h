@@ -15,5 +15,10 @@ namespace orv {
 /// is kept. GUI thread only.
 QPalette SharedPalette(const QPalette& palette);
 
+/// `palette` with no base brush, for a native paint over a frame and base already drawn.
+/// Detaching a palette for every paint costs more than the rest of the style option, and the
+/// edits of a form share a few sets of colours, so the copies made are kept. GUI thread only.
+QPalette PaletteWithoutBase(const QPalette& palette);
+
 } // namespace orv
 ORVKIT_EXPORT_END

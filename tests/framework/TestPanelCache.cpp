@@ -1,5 +1,5 @@
 #include <orvkit/framework/OrvkitEdit.h>
-#include <orvkit/framework/OrvkitPanelCache.h>
+#include <orvkit/framework/OrvkitSharedPalette.h>
 
 #include <QApplication>
 #include <QImage>
